@@ -1,0 +1,190 @@
+#pragma once
+// The scene-tree node: name, parent, ordered children with unique names, groups, owner, lifecycle.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
+
+namespace eng {
+
+class SceneTree;
+struct InputEvent;
+
+enum class ProcessMode { Inherit, Pausable, WhenPaused, Always, Disabled };
+
+/// Declares the copy hook every node class needs for `duplicate()`; put it in each class body.
+#define ENG_NODE(Class)                                                                  \
+public:                                                                                  \
+    std::unique_ptr<::eng::Node> clone_self() const override {                           \
+        return std::unique_ptr<::eng::Node>(new Class(*this));                           \
+    }                                                                                    \
+    const char* class_name() const override { return #Class; }                          \
+                                                                                         \
+private:
+
+class Node {
+public:
+    explicit Node(std::string name = "");
+    virtual ~Node();
+    Node& operator=(const Node&) = delete;
+
+    /// A copy of this node alone (fields, no children, no parent); see ENG_NODE.
+    virtual std::unique_ptr<Node> clone_self() const { return std::unique_ptr<Node>(new Node(*this)); }
+    virtual const char* class_name() const { return "Node"; }
+    /// Deep copy of the subtree, owners inside it remapped to the copies.
+    std::unique_ptr<Node> duplicate() const;
+
+    // --- identity and hierarchy ---
+    const std::string& name() const { return name_; }
+    /// Renames; under a parent the name is made unique among the siblings.
+    void set_name(std::string name);
+    Node* parent() const { return parent_; }
+    const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
+    size_t child_count() const { return children_.size(); }
+    Node* child(size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
+    int index_in_parent() const;
+
+    /// Adds `child` last (a name its siblings hold already gets a fresh one); returns it.
+    template <class T>
+    T* add_child(std::unique_ptr<T> child) {
+        T* raw = child.get();
+        add_child_node(std::unique_ptr<Node>(std::move(child)));
+        return raw;
+    }
+    /// Creates a T in place and adds it.
+    template <class T, class... A>
+    T* make_child(A&&... args) {
+        return add_child(std::make_unique<T>(std::forward<A>(args)...));
+    }
+    void add_child_node(std::unique_ptr<Node> child);
+    /// Detaches `child` (exit notices first) and hands it back; null if it is not ours.
+    std::unique_ptr<Node> remove_child(Node* child);
+    /// Moves this node under `new_parent`, keeping the object; optionally keeps its global position.
+    void reparent(Node* new_parent, bool keep_global_transform = true);
+    void move_child(Node* child, int to_index);
+
+    /// Relative path with '/', ".." and "."; an absolute path starts at the tree root ("/root/...").
+    Node* get_node_or_null(std::string_view path) const;
+    template <class T>
+    T* get(std::string_view path) const { return dynamic_cast<T*>(get_node_or_null(path)); }
+    /// First direct child with that name.
+    Node* find_child_named(std::string_view name) const;
+    bool has_node(std::string_view path) const { return get_node_or_null(path) != nullptr; }
+    std::string path() const;
+    bool is_ancestor_of(const Node* other) const;
+
+    Node* owner() const { return owner_.get(); }
+    void set_owner(Node* o) { owner_ = Ref<Node>(o); }
+    /// Makes this node the owner of every descendant that has none (what instancing a template does).
+    void claim_descendants();
+
+    // --- groups ---
+    void add_to_group(const std::string& group);
+    void remove_from_group(const std::string& group);
+    bool is_in_group(const std::string& group) const { return groups_.count(group) > 0; }
+    const std::unordered_set<std::string>& groups() const { return groups_; }
+
+    // --- tree membership ---
+    bool is_inside_tree() const { return tree_ != nullptr; }
+    SceneTree* tree() const { return tree_; }
+    bool is_ready() const { return ready_done_; }
+
+    /// Frees the node at the end of the frame (or now, when it is in no tree).
+    void queue_free();
+    bool is_queued_for_deletion() const { return queued_free_; }
+
+    // --- processing ---
+    void set_process_mode(ProcessMode m) { process_mode_ = m; }
+    ProcessMode process_mode() const { return process_mode_; }
+    /// Whether this node runs now, from its own or inherited mode and the tree's pause.
+    bool can_process() const;
+    bool is_disabled_by_mode() const;
+    void set_process(bool on) { process_enabled_ = on; }
+    bool is_processing() const { return process_enabled_; }
+    void set_process_input(bool on) { input_enabled_ = on; }
+    bool is_processing_input() const { return input_enabled_; }
+
+    Ref<Node> ref() const { return Ref<Node>(const_cast<Node*>(this)); }
+    template <class T>
+    Ref<T> ref_as() { return Ref<T>(dynamic_cast<T*>(this)); }
+
+    // --- notices ---
+    Signal<> tree_entered;
+    Signal<> ready;
+    Signal<> tree_exiting;
+    Signal<> tree_exited;
+    Signal<Node*> child_entered_tree;
+    Signal<Node*> child_exiting_tree;
+    Signal<> hidden;
+
+protected:
+    Node(const Node& other);
+
+    virtual void on_enter_tree() {}
+    virtual void on_ready() {}
+    virtual void on_exit_tree() {}
+    /// Once per frame, `delta` in seconds already scaled by the time scale.
+    virtual void on_process(double /*delta*/) {}
+    /// Every input event reaches this first (global handler); set `ev.handled` to stop it.
+    virtual void on_input(InputEvent& /*ev*/) {}
+    /// This node or an ancestor was hidden.
+    virtual void on_hidden() {}
+    /// Called in the time phase for nodes that asked for it (timers, animation players, sounds...).
+    virtual void on_advance_time(double /*scaled_delta*/) {}
+    void set_wants_time(bool on) { wants_time_ = on; }
+
+private:
+    friend class SceneTree;
+    friend class Node2D;
+    template <class T>
+    friend class Ref;
+
+    void propagate_enter(SceneTree* t);
+    void propagate_ready();
+    void propagate_exit();
+    void propagate_hidden();
+    std::string unique_name_for(const std::string& wanted, const Node* except) const;
+    void rename_child_key(const std::string& old_name, Node* child);
+
+    std::shared_ptr<detail::Anchor> anchor_;
+    std::string name_;
+    Node* parent_ = nullptr;
+    std::vector<std::unique_ptr<Node>> children_;
+    std::unordered_map<std::string, Node*> by_name_;
+    Ref<Node> owner_;
+    std::unordered_set<std::string> groups_;
+    SceneTree* tree_ = nullptr;
+    ProcessMode process_mode_ = ProcessMode::Inherit;
+    bool ready_done_ = false;
+    bool queued_free_ = false;
+    bool process_enabled_ = true;
+    bool input_enabled_ = true;
+    bool wants_time_ = false;
+    bool is_canvas_item_ = false;
+};
+
+template <class T>
+Ref<T>::Ref(T* n) {
+    if (n) anchor_ = static_cast<const Node*>(n)->anchor_;
+}
+
+} // namespace eng
+
+namespace eng {
+template <class... Args>
+typename Signal<Args...>::Id Signal<Args...>::connect(Slot fn, Node* owner, bool one_shot) {
+    Conn c;
+    c.id = next_++;
+    c.fn = std::move(fn);
+    c.has_owner = owner != nullptr;
+    c.owner = Ref<Node>(owner);
+    c.one_shot = one_shot;
+    conns_.push_back(std::move(c));
+    return conns_.back().id;
+}
+} // namespace eng

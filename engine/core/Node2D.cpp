@@ -1,0 +1,76 @@
+#include "engine/core/Node2D.h"
+
+namespace eng {
+
+Node2D::Node2D(std::string name) : Node(std::move(name)) { is_canvas_item_ = true; }
+
+Transform2D Node2D::global_transform() const {
+    Transform2D t = transform();
+    for (const Node* p = parent(); p; p = p->parent()) {
+        if (dynamic_cast<const CanvasLayer*>(p)) break;
+        if (auto* p2 = dynamic_cast<const Node2D*>(p)) t = p2->transform() * t;
+    }
+    return t;
+}
+
+static const Node2D* drawable_parent(const Node* n) {
+    for (const Node* p = n->parent(); p; p = p->parent()) {
+        if (dynamic_cast<const CanvasLayer*>(p)) return nullptr;
+        if (auto* p2 = dynamic_cast<const Node2D*>(p)) return p2;
+    }
+    return nullptr;
+}
+
+void Node2D::set_global_transform(const Transform2D& t) {
+    const Node2D* p = drawable_parent(this);
+    Transform2D local = p ? p->global_transform().affine_inverse() * t : t;
+    position_ = local.get_origin();
+    rotation_ = local.get_rotation();
+    Vec2 s = local.get_scale();
+    if (s.x < 0) rotation_ = std::atan2(-local.x.y, -local.x.x);
+    scale_ = s;
+}
+
+void Node2D::set_global_position(Vec2 p) {
+    const Node2D* par = drawable_parent(this);
+    position_ = par ? par->global_transform().affine_inverse().xform(p) : p;
+}
+
+void Node2D::set_visible(bool v) {
+    if (visible_ == v) return;
+    visible_ = v;
+    if (!v) propagate_hidden();
+}
+
+bool Node2D::is_visible_in_tree() const {
+    if (!visible_) return false;
+    for (const Node* p = parent(); p; p = p->parent()) {
+        if (auto* l = dynamic_cast<const CanvasLayer*>(p)) return l->visible();
+        if (auto* p2 = dynamic_cast<const Node2D*>(p); p2 && !p2->visible_) return false;
+    }
+    return true;
+}
+
+Color Node2D::global_modulate() const {
+    Color c = modulate_;
+    for (const Node2D* p = drawable_parent(this); p; p = drawable_parent(p)) c = p->modulate_ * c;
+    return c;
+}
+
+int Node2D::effective_z() const {
+    int z = z_index_;
+    if (!z_relative_) return z;
+    for (const Node2D* p = drawable_parent(this); p; p = drawable_parent(p)) {
+        z += p->z_index_;
+        if (!p->z_relative_) break;
+    }
+    return z;
+}
+
+CanvasLayer* Node2D::canvas_layer() const {
+    for (Node* p = parent(); p; p = p->parent())
+        if (auto* l = dynamic_cast<CanvasLayer*>(p)) return l;
+    return nullptr;
+}
+
+} // namespace eng

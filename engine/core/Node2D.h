@@ -1,0 +1,87 @@
+#pragma once
+// Drawable 2D nodes: transform, z order, visibility, colour multiplier and a look.
+#include "engine/core/Look.h"
+#include "engine/core/Math.h"
+#include "engine/core/Node.h"
+
+namespace eng {
+
+class CanvasLayer;
+
+/// Base of everything that is drawn. Visibility and colour multiply down the tree.
+class Node2D : public Node {
+    ENG_NODE(Node2D)
+public:
+    explicit Node2D(std::string name = "");
+
+    // --- transform ---
+    Vec2 position() const { return position_; }
+    void set_position(Vec2 p) { position_ = p; }
+    double rotation() const { return rotation_; }
+    void set_rotation(double r) { rotation_ = r; }
+    Vec2 scale() const { return scale_; }
+    void set_scale(Vec2 s) { scale_ = s; }
+    Transform2D transform() const { return Transform2D::make(position_, rotation_, scale_); }
+    /// Transform up to the canvas (world, or the enclosing canvas layer's space).
+    Transform2D global_transform() const;
+    Vec2 global_position() const { return global_transform().get_origin(); }
+    void set_global_position(Vec2 p);
+    void set_global_transform(const Transform2D& t);
+    Vec2 to_local(Vec2 global) const { return global_transform().affine_inverse().xform(global); }
+    Vec2 to_global(Vec2 local) const { return global_transform().xform(local); }
+
+    // --- drawing state ---
+    bool visible() const { return visible_; }
+    /// Hiding sends the hidden notice to this node and every descendant.
+    void set_visible(bool v);
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+    /// Visible itself and every drawable ancestor visible.
+    bool is_visible_in_tree() const;
+    Color modulate() const { return modulate_; }
+    void set_modulate(Color c) { modulate_ = c; }
+    /// Applies to this node's own look only, not its children.
+    Color self_modulate() const { return self_modulate_; }
+    void set_self_modulate(Color c) { self_modulate_ = c; }
+    /// Product of the modulate of this node and its drawable ancestors.
+    Color global_modulate() const;
+    int z_index() const { return z_index_; }
+    void set_z_index(int z) { z_index_ = z; }
+    bool z_as_relative() const { return z_relative_; }
+    void set_z_as_relative(bool r) { z_relative_ = r; }
+    /// The z used for drawing, with relative z added up the tree.
+    int effective_z() const;
+    /// The canvas layer this node draws in, or null for the world (camera) canvas.
+    CanvasLayer* canvas_layer() const;
+
+    Look look;
+
+private:
+    Vec2 position_{0, 0};
+    double rotation_ = 0;
+    Vec2 scale_{1, 1};
+    bool visible_ = true;
+    Color modulate_{1, 1, 1, 1};
+    Color self_modulate_{1, 1, 1, 1};
+    int z_index_ = 0;
+    bool z_relative_ = true;
+};
+
+/// A separate drawing layer that the camera does not move (HUD, menus). Higher layers draw on top.
+class CanvasLayer : public Node {
+    ENG_NODE(CanvasLayer)
+public:
+    explicit CanvasLayer(std::string name = "", int layer = 1) : Node(std::move(name)), layer_(layer) {}
+    int layer() const { return layer_; }
+    void set_layer(int l) { layer_ = l; }
+    bool visible() const { return visible_; }
+    void set_visible(bool v) { visible_ = v; }
+    /// Offset of the layer's origin in the view.
+    Vec2 offset;
+
+private:
+    int layer_ = 1;
+    bool visible_ = true;
+};
+
+} // namespace eng

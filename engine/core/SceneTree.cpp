@@ -1,0 +1,350 @@
+#include "engine/core/SceneTree.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Area.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Control.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Timer.h"
+#include "engine/core/Tween.h"
+
+namespace eng {
+
+namespace {
+// Waits and timers fire when what is left is within this of zero, so sums of 1/60 steps land on
+// the frame a person would expect (1 s -> frame 60), not one frame late through rounding.
+constexpr double kTimeEpsilon = 1e-7;
+} // namespace
+
+SceneTree::SceneTree()
+    : root_(std::make_unique<Node>("root")),
+      collision_(std::make_unique<CollisionWorld>()),
+      gui_(std::make_unique<Gui>()),
+      own_resources_(std::make_unique<ResourceRegistry>()),
+      rng_(std::make_unique<Random>()) {
+    resources_ = own_resources_.get();
+    root_->process_mode_ = ProcessMode::Pausable;
+    root_->propagate_enter(this);
+    root_->propagate_ready();
+}
+
+SceneTree::~SceneTree() {
+    // Leave the tree in order so exit notices run while everything still exists.
+    if (root_) root_->propagate_exit();
+    detached_to_free_.clear();
+    tweens_.clear();
+    waits_.clear();
+    root_.reset();
+}
+
+void SceneTree::set_current_scene(std::unique_ptr<Node> scene) {
+    if (Node* old = current_scene_.get()) {
+        auto detached = root_->remove_child(old);
+        if (detached) detached_to_free_.push_back(std::move(detached));
+    }
+    current_scene_.reset();
+    if (scene) current_scene_ = Ref<Node>(root_->add_child(std::move(scene)));
+}
+
+bool SceneTree::change_scene(const std::string& path) {
+    if (!resources_ || !resources_->has(path)) {
+        log_line("change_scene: no scene registered at " + path);
+        return false;
+    }
+    pending_scene_ = true;
+    pending_scene_path_ = path;
+    return true;
+}
+
+Node* SceneTree::add_global(std::unique_ptr<Node> module) {
+    Node* m = root_->add_child(std::move(module));
+    // Globals sit before the current scene, so their handlers run first.
+    if (current_scene_.is_valid()) root_->move_child(m, current_scene_->index_in_parent());
+    return m;
+}
+
+void SceneTree::node_entered(Node* n) {
+    for (auto& g : n->groups_) {
+        groups_[g].push_back(n->ref());
+        group_cache_.erase(g);
+    }
+}
+
+void SceneTree::node_exiting(Node* n) {
+    for (auto& g : n->groups_) group_cache_.erase(g);
+}
+
+void SceneTree::queue_delete(Node* n) { free_queue_.push_back(n->ref()); }
+
+std::vector<Node*> SceneTree::get_nodes_in_group(const std::string& group) {
+    auto& cache = group_cache_[group];
+    if (cache.version == structure_version_) return cache.nodes;
+    std::vector<Node*> members;
+    auto it = groups_.find(group);
+    if (it != groups_.end()) {
+        auto& list = it->second;
+        for (auto& r : list) {
+            Node* n = r.get();
+            if (n && n->is_in_group(group) && n->tree_ == this) members.push_back(n);
+        }
+        // A node that left and re-entered the tree is listed twice; keep it once.
+        std::sort(members.begin(), members.end());
+        members.erase(std::unique(members.begin(), members.end()), members.end());
+        list.clear();
+        for (Node* n : members) list.push_back(n->ref());
+    }
+    // Tree order: compare the chains of child indices from the root.
+    auto chain = [](Node* n) {
+        std::vector<int> c;
+        for (Node* p = n; p->parent_; p = p->parent_) c.push_back(p->index_in_parent());
+        std::reverse(c.begin(), c.end());
+        return c;
+    };
+    std::vector<std::pair<std::vector<int>, Node*>> keyed;
+    keyed.reserve(members.size());
+    for (Node* m : members) keyed.emplace_back(chain(m), m);
+    std::sort(keyed.begin(), keyed.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    cache.nodes.clear();
+    for (auto& k : keyed) cache.nodes.push_back(k.second);
+    cache.version = structure_version_;
+    return cache.nodes;
+}
+
+Node* SceneTree::get_first_node_in_group(const std::string& group) {
+    auto v = get_nodes_in_group(group);
+    return v.empty() ? nullptr : v.front();
+}
+
+void SceneTree::call_group(const std::string& group, const std::function<void(Node*)>& fn) {
+    std::vector<Ref<Node>> refs;
+    for (Node* n : get_nodes_in_group(group)) refs.push_back(n->ref());
+    for (auto& r : refs)
+        if (Node* n = r.get()) fn(n);
+}
+
+std::shared_ptr<Wait> SceneTree::wait(double seconds, std::function<void()> fn, Node* owner, bool process_always,
+                                      bool ignore_time_scale) {
+    auto w = std::make_shared<Wait>();
+    w->left_ = std::max(0.0, seconds);
+    w->fn_ = std::move(fn);
+    w->has_owner_ = owner != nullptr;
+    w->owner_ = Ref<Node>(owner);
+    w->process_always_ = process_always;
+    w->ignore_time_scale_ = ignore_time_scale;
+    waits_.push_back(w);
+    return w;
+}
+
+void SceneTree::call_deferred(std::function<void()> fn, Node* owner) {
+    deferred_.push_back({std::move(fn), Ref<Node>(owner), owner != nullptr});
+}
+
+std::shared_ptr<Tween> SceneTree::create_tween(Node* node) {
+    auto t = std::make_shared<Tween>(this, node);
+    tweens_.push_back(t);
+    return t;
+}
+
+void SceneTree::push_input(const InputEvent& ev) { input_queue_.push_back(ev); }
+
+Camera2D* SceneTree::current_camera() const {
+    auto* c = static_cast<Camera2D*>(camera_.get());
+    return c && c->is_inside_tree() ? c : nullptr;
+}
+
+void SceneTree::set_current_camera(Camera2D* cam) { camera_ = Ref<Node>(cam); }
+
+Vec2 SceneTree::world_to_view(Vec2 w) const {
+    Camera2D* c = current_camera();
+    return c ? c->world_to_view(w) : w;
+}
+
+Vec2 SceneTree::view_to_world(Vec2 v) const {
+    Camera2D* c = current_camera();
+    return c ? c->view_to_world(v) : v;
+}
+
+Vec2 SceneTree::mouse_world() const { return view_to_world(input_state_.mouse_view); }
+
+void SceneTree::inject_mouse_move(Vec2 world_pos) {
+    InputEvent ev;
+    ev.type = InputEvent::Type::MouseMotion;
+    ev.view_pos = world_to_view(world_pos);
+    push_input(ev);
+}
+
+void SceneTree::inject_action(const std::string& action, bool pressed, std::optional<Vec2> world_pos) {
+    InputEvent ev;
+    ev.pressed = pressed;
+    ev.view_pos = world_pos ? world_to_view(*world_pos) : input_state_.mouse_view;
+    if (action == "sbzj" || action == "sbyj") {
+        ev.type = InputEvent::Type::MouseButton;
+        ev.button = action == "sbzj" ? MouseButton::Left : MouseButton::Right;
+    } else {
+        ev.type = InputEvent::Type::Key;
+        ev.key = action == "esc" ? "Escape" : action;
+    }
+    if (world_pos) inject_mouse_move(*world_pos);
+    push_input(ev);
+}
+
+void SceneTree::click(const std::string& action, Vec2 world_pos) {
+    inject_action(action, true, world_pos);
+    step();
+    inject_action(action, false, world_pos);
+    step();
+}
+
+void SceneTree::inject_text(const std::string& utf8) {
+    InputEvent ev;
+    ev.type = InputEvent::Type::Text;
+    ev.text = utf8;
+    ev.view_pos = input_state_.mouse_view;
+    push_input(ev);
+}
+
+void SceneTree::collect(Node* n) {
+    // Modes are checked when each node's turn comes; a handler may change them mid-frame.
+    if (n->process_enabled_) process_list_.push_back(n->anchor_);
+    if (n->wants_time_) time_list_.push_back(n->anchor_);
+    if (n->input_enabled_) input_list_.push_back(n->anchor_);
+    for (auto& c : n->children_) collect(c.get());
+}
+
+void SceneTree::dispatch_input(InputEvent& ev) {
+    if (ev.is_mouse()) input_state_.mouse_view = ev.view_pos;
+    if (ev.type == InputEvent::Type::MouseButton || ev.type == InputEvent::Type::Key) {
+        for (auto& a : input_map().actions_of(ev)) {
+            if (ev.pressed) input_state_.held_actions.insert(a);
+            else input_state_.held_actions.erase(a);
+        }
+    }
+    // 1. every node's global handler, in tree order
+    for (auto& a : input_list_) {
+        Node* n = a->node;
+        if (!n || !n->tree_ || !n->can_process()) continue;
+        n->on_input(ev);
+        if (ev.handled) return;
+    }
+    // 2. UI controls, which may consume the event
+    if (gui_->dispatch(ev, *this)) return;
+    // 3. areas under the mouse
+    if (ev.is_mouse()) collision_->dispatch_mouse(ev, *this);
+}
+
+void SceneTree::run_time_phase(double dt) {
+    // Waits (one-shot sequences)
+    for (size_t i = 0; i < waits_.size(); ++i) {
+        auto w = waits_[i];
+        if (!w->pending()) continue;
+        if (paused_ && !w->process_always_) continue;
+        if (w->has_owner_) {
+            Node* o = w->owner_.get();
+            if (!w->process_always_ && o && !o->can_process()) continue;
+        }
+        w->left_ -= w->ignore_time_scale_ ? kFrameDt : dt;
+        if (w->left_ <= kTimeEpsilon) {
+            w->done_ = true;
+            auto fn = std::move(w->fn_);
+            if (fn) fn();
+        }
+    }
+    std::erase_if(waits_, [](const std::shared_ptr<Wait>& w) { return !w->pending(); });
+
+    // Timers first, then animation players and everything else that runs on time, in tree order.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (auto& a : time_list_) {
+            Node* n = a->node;
+            if (!n || !n->tree_) continue;
+            bool is_timer = dynamic_cast<Timer*>(n) != nullptr;
+            if ((pass == 0) != is_timer) continue;
+            if (!n->can_process()) continue;
+            n->on_advance_time(dt);
+        }
+        if (pass == 0) {
+            // Tweens run between timers and animations.
+            for (size_t i = 0; i < tweens_.size(); ++i) {
+                auto t = tweens_[i];
+                t->advance(dt);
+            }
+            std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) { return t->finished(); });
+        }
+    }
+}
+
+void SceneTree::flush_end_of_frame() {
+    // Deferred calls may queue more deferred calls; those run in the same flush.
+    for (size_t i = 0; i < deferred_.size(); ++i) {
+        auto d = std::move(deferred_[i]);
+        if (d.has_owner && !d.owner.is_valid()) continue;
+        if (d.fn) d.fn();
+    }
+    deferred_.clear();
+
+    if (pending_scene_) {
+        pending_scene_ = false;
+        auto scene = resources_->instantiate(pending_scene_path_);
+        if (scene) set_current_scene(std::move(scene));
+    }
+
+    // Frees: detach from the tree (exit notices), then destroy.
+    auto queue = std::move(free_queue_);
+    free_queue_.clear();
+    for (auto& r : queue) {
+        Node* n = r.get();
+        if (!n) continue;
+        if (n == root_.get()) continue;
+        if (n->parent_) {
+            auto up = n->parent_->remove_child(n);
+            if (up) detached_to_free_.push_back(std::move(up));
+        }
+    }
+    detached_to_free_.clear();
+}
+
+void SceneTree::step() {
+    ++frame_;
+    double dt = scaled_delta();
+
+    process_list_.clear();
+    time_list_.clear();
+    input_list_.clear();
+    collect(root_.get());
+
+    // 1. input
+    while (!input_queue_.empty()) {
+        InputEvent ev = input_queue_.front();
+        input_queue_.pop_front();
+        dispatch_input(ev);
+    }
+    gui_->update_hover(*this);
+    collision_->update_hover(*this);
+
+    // 2. per-frame processing in tree order
+    for (auto& a : process_list_) {
+        Node* n = a->node;
+        if (!n || !n->tree_ || !n->can_process()) continue;
+        n->on_process(dt);
+    }
+
+    // 3. timers, tweens, animations
+    run_time_phase(dt);
+    if (!paused_) time_ += dt;
+
+    // 4. collisions
+    if (!paused_) collision_->step(*this);
+
+    // 5. deferred calls and frees
+    flush_end_of_frame();
+}
+
+void SceneTree::step_seconds(double seconds) {
+    int frames = static_cast<int>(std::llround(seconds / scaled_delta()));
+    step_frames(frames);
+}
+
+} // namespace eng

@@ -1,0 +1,179 @@
+#pragma once
+// The scene tree and its time. One frame = input, processing in tree order, timers/tweens/animations,
+// collisions, deferred calls, deferred frees. Frames are a fixed 1/60 s; the time scale (1 or 2)
+// multiplies everything measured in seconds and nothing counted in frames.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Input.h"
+#include "engine/core/Node.h"
+
+namespace eng {
+
+class Tween;
+class CollisionWorld;
+class Gui;
+class Camera2D;
+class ResourceRegistry;
+class Random;
+class AudioOut;
+
+/// A one-shot wait: runs its callback once after a number of seconds of game time.
+class Wait {
+public:
+    /// Whether it is still pending (not fired, not cancelled, owner alive).
+    bool pending() const { return !done_ && (!has_owner_ || owner_.is_valid()); }
+    void cancel() { done_ = true; }
+    double time_left() const { return left_; }
+
+private:
+    friend class SceneTree;
+    double left_ = 0;
+    std::function<void()> fn_;
+    Ref<Node> owner_;
+    bool has_owner_ = false;
+    bool process_always_ = true;
+    bool ignore_time_scale_ = false;
+    bool done_ = false;
+};
+
+class SceneTree {
+public:
+    static constexpr double kFrameDt = 1.0 / 60.0;
+    /// Size of the world view in world units (drawn at 1.5x in the 1600x900 window).
+    static constexpr double kViewW = 1600.0 / 1.5;
+    static constexpr double kViewH = 600.0;
+
+    SceneTree();
+    ~SceneTree();
+    SceneTree(const SceneTree&) = delete;
+    SceneTree& operator=(const SceneTree&) = delete;
+
+    /// The tree's root ("root"): global modules and the current scene are its children.
+    Node* root() const { return root_.get(); }
+    Node* current_scene() const { return current_scene_.get(); }
+    /// Replaces the current scene now: the old one leaves the tree and is freed at the end of the frame.
+    void set_current_scene(std::unique_ptr<Node> scene);
+    /// Replaces the current scene at the end of this frame with a fresh build of the template at `path`.
+    /// An unregistered path prints a line and changes nothing (returns false).
+    bool change_scene(const std::string& path);
+    /// Adds a node under the root that stays across scene changes (a global module).
+    Node* add_global(std::unique_ptr<Node> module);
+
+    // --- time ---
+    /// Runs one frame.
+    void step();
+    void step_frames(int n) { for (int i = 0; i < n; ++i) step(); }
+    /// Steps until `seconds` of scaled game time have passed (whole frames).
+    void step_seconds(double seconds);
+    uint64_t frame() const { return frame_; }
+    /// Game seconds since the tree started (scaled, not advanced while paused).
+    double time() const { return time_; }
+    double time_scale() const { return time_scale_; }
+    void set_time_scale(double s) { time_scale_ = s; }
+    bool paused() const { return paused_; }
+    void set_paused(bool p) { paused_ = p; }
+    /// Seconds a pausable node advances this frame.
+    double scaled_delta() const { return kFrameDt * time_scale_; }
+
+    /// Calls `fn` once after `seconds` of game time. With an owner it is cancelled when the owner goes;
+    /// with none it belongs to the tree and survives whoever asked. `process_always` keeps it running
+    /// while paused. A wait shorter than a frame fires on the next frame.
+    std::shared_ptr<Wait> wait(double seconds, std::function<void()> fn, Node* owner = nullptr,
+                               bool process_always = true, bool ignore_time_scale = false);
+    /// Runs `fn` at the end of this frame (before deferred frees); dropped if `owner` is freed first.
+    void call_deferred(std::function<void()> fn, Node* owner = nullptr);
+
+    /// A tween bound to `node`: it pauses with the node and dies with it.
+    std::shared_ptr<Tween> create_tween(Node* node);
+
+    // --- groups ---
+    /// Members in tree order (depth first). Nodes queued for freeing are still members this frame.
+    std::vector<Node*> get_nodes_in_group(const std::string& group);
+    Node* get_first_node_in_group(const std::string& group);
+    /// Calls `fn` on each member in tree order.
+    void call_group(const std::string& group, const std::function<void(Node*)>& fn);
+
+    // --- input ---
+    /// Queues an event for the next frame's input phase.
+    void push_input(const InputEvent& ev);
+    const InputState& input_state() const { return input_state_; }
+    /// Mouse in view units.
+    Vec2 mouse_view() const { return input_state_.mouse_view; }
+    /// Mouse in world units (through the current camera).
+    Vec2 mouse_world() const;
+
+    // test helpers: injected input, delivered in the next frame
+    void inject_mouse_move(Vec2 world_pos);
+    void inject_action(const std::string& action, bool pressed, std::optional<Vec2> world_pos = {});
+    /// Presses and releases an action in two consecutive frames (stepping them).
+    void click(const std::string& action, Vec2 world_pos);
+    void inject_text(const std::string& utf8);
+
+    // --- subsystems ---
+    CollisionWorld& collision() { return *collision_; }
+    Gui& gui() { return *gui_; }
+    ResourceRegistry& resources() { return *resources_; }
+    void set_resources(ResourceRegistry* r) { resources_ = r; }
+    Random& rng() { return *rng_; }
+    /// The camera that maps world to view (null: world = view).
+    Camera2D* current_camera() const;
+    void set_current_camera(Camera2D* cam);
+    /// Converts between world and view units through the current camera.
+    Vec2 world_to_view(Vec2 world) const;
+    Vec2 view_to_world(Vec2 view) const;
+    AudioOut* audio() const { return audio_; }
+    void set_audio(AudioOut* a) { audio_ = a; }
+
+    /// Bumps whenever the tree's shape changes (add, remove, move); caches key on it.
+    uint64_t structure_version() const { return structure_version_; }
+
+private:
+    friend class Node;
+    void node_entered(Node* n);
+    void node_exiting(Node* n);
+    void queue_delete(Node* n);
+    void collect(Node* n);
+    void dispatch_input(InputEvent& ev);
+    void run_time_phase(double dt);
+    void flush_end_of_frame();
+
+    std::unique_ptr<Node> root_;
+    Ref<Node> current_scene_;
+    std::string pending_scene_path_;
+    bool pending_scene_ = false;
+    std::vector<std::unique_ptr<Node>> detached_to_free_;
+    std::vector<Ref<Node>> free_queue_;
+    std::vector<std::shared_ptr<Wait>> waits_;
+    struct Deferred { std::function<void()> fn; Ref<Node> owner; bool has_owner; };
+    std::vector<Deferred> deferred_;
+    std::vector<std::shared_ptr<Tween>> tweens_;
+    std::deque<InputEvent> input_queue_;
+    InputState input_state_;
+    std::unordered_map<std::string, std::vector<Ref<Node>>> groups_;
+    struct GroupCache { uint64_t version = ~0ull; std::vector<Node*> nodes; };
+    std::unordered_map<std::string, GroupCache> group_cache_;
+    // per-frame lists, rebuilt each frame in tree order
+    std::vector<std::shared_ptr<detail::Anchor>> process_list_, time_list_, input_list_;
+
+    std::unique_ptr<CollisionWorld> collision_;
+    std::unique_ptr<Gui> gui_;
+    std::unique_ptr<ResourceRegistry> own_resources_;
+    ResourceRegistry* resources_ = nullptr;
+    std::unique_ptr<Random> rng_;
+    Ref<Node> camera_;
+    AudioOut* audio_ = nullptr;
+    uint64_t frame_ = 0;
+    double time_ = 0;
+    double time_scale_ = 1;
+    bool paused_ = false;
+    uint64_t structure_version_ = 0;
+};
+
+} // namespace eng

@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include "engine/backend/headless/Headless.h"
+#include "engine/core/Node2D.h"
+#include "engine/core/Timer.h"
+
+using namespace eng;
+
+namespace {
+
+struct Probe : Node {
+    ENG_NODE(Probe)
+public:
+    Probe(std::string n, std::vector<std::string>* log) : Node(std::move(n)), log_(log) {}
+    int value = 0;
+
+protected:
+    void on_enter_tree() override { log_->push_back("enter " + name()); }
+    void on_ready() override { log_->push_back("ready " + name()); }
+    void on_exit_tree() override { log_->push_back("exit " + name()); }
+
+private:
+    std::vector<std::string>* log_;
+};
+
+TEST(Node, NoticeOrderEnterParentFirstReadyChildrenFirst) {
+    HeadlessFixture f;
+    std::vector<std::string> log;
+    auto a = std::make_unique<Probe>("a", &log);
+    auto* b = a->make_child<Probe>("b", &log);
+    b->make_child<Probe>("c", &log);
+    a->make_child<Probe>("d", &log);
+    Node* an = f.root()->add_child(std::move(a));
+    EXPECT_EQ(log, (std::vector<std::string>{"enter a", "enter b", "enter c", "enter d", "ready c", "ready b",
+                                             "ready d", "ready a"}));
+    log.clear();
+    auto back = f.root()->remove_child(an);
+    EXPECT_EQ(log, (std::vector<std::string>{"exit d", "exit c", "exit b", "exit a"}));
+    log.clear();
+    f.root()->add_child(std::move(back));
+    // ready runs once per node
+    EXPECT_EQ(log, (std::vector<std::string>{"enter a", "enter b", "enter c", "enter d"}));
+}
+
+TEST(Node, DuplicateNamesGetFreshOnesAndPathsResolve) {
+    HeadlessFixture f;
+    Node* holder = f.root()->make_child<Node>("holder");
+    Node* c1 = holder->make_child<Node>("豌豆射手卡牌");
+    Node* c2 = holder->make_child<Node>("豌豆射手卡牌");
+    Node* c3 = holder->make_child<Node>("豌豆射手卡牌");
+    EXPECT_EQ(c1->name(), "豌豆射手卡牌");
+    EXPECT_NE(c2->name(), c1->name());
+    EXPECT_NE(c3->name(), c2->name());
+    EXPECT_EQ(holder->get_node_or_null(c2->name()), c2);
+    Node* deep = c1->make_child<Node>("x")->make_child<Node>("y");
+    EXPECT_EQ(holder->get_node_or_null("豌豆射手卡牌/x/y"), deep);
+    EXPECT_EQ(deep->get_node_or_null("../../.."), holder);
+    EXPECT_EQ(deep->get_node_or_null("/root/holder"), holder);
+    EXPECT_EQ(holder->get_node_or_null("nope/x"), nullptr);
+}
+
+TEST(Node, FreedMidFrameStillSeenByGroupScanThenGone) {
+    HeadlessFixture f;
+    Node* a = f.root()->make_child<Node>("a");
+    Node* b = f.root()->make_child<Node>("b");
+    a->add_to_group("僵尸");
+    b->add_to_group("僵尸");
+    Ref<Node> ra(a);
+    size_t seen_after_free = 0;
+    struct Killer : Node {
+        ENG_NODE(Killer)
+    public:
+        std::function<void()> fn;
+    protected:
+        void on_process(double) override { if (fn) fn(); fn = nullptr; }
+    };
+    auto* k = f.root()->make_child<Killer>();
+    k->fn = [&] {
+        a->queue_free();
+        seen_after_free = f.tree->get_nodes_in_group("僵尸").size();
+    };
+    f.step();
+    EXPECT_EQ(seen_after_free, 2u);
+    EXPECT_FALSE(ra.is_valid());
+    EXPECT_EQ(f.tree->get_nodes_in_group("僵尸"), std::vector<Node*>{b});
+}
+
+TEST(Node, GroupScanIsTreeOrder) {
+    HeadlessFixture f;
+    Node* x = f.root()->make_child<Node>("x");
+    Node* y = f.root()->make_child<Node>("y");
+    Node* y1 = y->make_child<Node>("y1");
+    Node* x1 = x->make_child<Node>("x1");
+    for (Node* n : {y1, y, x1, x}) n->add_to_group("g");
+    EXPECT_EQ(f.tree->get_nodes_in_group("g"), (std::vector<Node*>{x, x1, y, y1}));
+    f.root()->move_child(y, 0);
+    EXPECT_EQ(f.tree->get_nodes_in_group("g"), (std::vector<Node*>{y, y1, x, x1}));
+}
+
+TEST(Node, ReparentKeepsObjectAndGlobalPosition) {
+    HeadlessFixture f;
+    auto* a = f.root()->make_child<Node2D>("a");
+    a->set_position({100, 50});
+    auto* b = f.root()->make_child<Node2D>("b");
+    b->set_position({-30, 10});
+    b->set_scale({-1, 1});
+    auto* n = a->make_child<Node2D>("n");
+    n->set_position({5, 5});
+    Ref<Node2D> r(n);
+    n->reparent(b, true);
+    ASSERT_TRUE(r.is_valid());
+    EXPECT_EQ(n->parent(), b);
+    EXPECT_NEAR(n->global_position().x, 105, 1e-9);
+    EXPECT_NEAR(n->global_position().y, 55, 1e-9);
+}
+
+TEST(Node, DuplicateCopiesFieldsAndChildren) {
+    std::vector<std::string> log;
+    auto a = std::make_unique<Probe>("a", &log);
+    a->value = 7;
+    a->make_child<Probe>("kid", &log)->value = 3;
+    a->claim_descendants();
+    auto copy = a->duplicate();
+    auto* pc = dynamic_cast<Probe*>(copy.get());
+    ASSERT_NE(pc, nullptr);
+    EXPECT_EQ(pc->value, 7);
+    auto* kid = copy->get<Probe>("kid");
+    ASSERT_NE(kid, nullptr);
+    EXPECT_EQ(kid->value, 3);
+    EXPECT_EQ(kid->owner(), copy.get());
+}
+
+TEST(Node, HiddenNoticeReachesDescendantsAndModulateMultiplies) {
+    HeadlessFixture f;
+    auto* a = f.root()->make_child<Node2D>("a");
+    auto* b = a->make_child<Node2D>("b");
+    auto* c = b->make_child<Node2D>("c");
+    int hidden_c = 0;
+    c->hidden.connect([&] { ++hidden_c; });
+    a->set_visible(false);
+    EXPECT_EQ(hidden_c, 1);
+    EXPECT_FALSE(c->is_visible_in_tree());
+    a->set_modulate({2, 1, 1, 0.5f});
+    b->set_modulate({0.5f, 1, 1, 1});
+    EXPECT_FLOAT_EQ(c->global_modulate().r, 1.0f);
+    EXPECT_FLOAT_EQ(c->global_modulate().a, 0.5f);
+}
+
+TEST(Node, SignalConnectionDroppedWhenOwnerFreed) {
+    HeadlessFixture f;
+    Signal<int> s;
+    Node* n = f.root()->make_child<Node>("n");
+    int got = 0;
+    s.connect([&](int v) { got += v; }, n);
+    s.emit(2);
+    n->queue_free();
+    f.step();
+    s.emit(5);
+    EXPECT_EQ(got, 2);
+    EXPECT_FALSE(s.has_connections());
+}
+
+TEST(Timer, RepeatingOneSecondFiresOnExactFrames) {
+    for (double scale : {1.0, 2.0}) {
+        HeadlessFixture f;
+        f.tree->set_time_scale(scale);
+        auto* t = f.root()->make_child<Timer>("t", 1.0);
+        t->start();
+        std::vector<uint64_t> frames;
+        t->timeout.connect([&] { frames.push_back(f.tree->frame()); });
+        f.step(200);
+        if (scale == 1.0)
+            EXPECT_EQ(frames, (std::vector<uint64_t>{60, 120, 180}));
+        else
+            EXPECT_EQ(std::vector<uint64_t>(frames.begin(), frames.begin() + 6),
+                      (std::vector<uint64_t>{30, 60, 90, 120, 150, 180}));
+    }
+}
+
+TEST(Timer, PausableTimerStopsUnderPauseWhileAlwaysWaitRuns) {
+    HeadlessFixture f;
+    auto* t = f.root()->make_child<Timer>("t", 0.5, true);
+    t->start();
+    int timer_fired = 0, wait_fired = 0;
+    t->timeout.connect([&] { ++timer_fired; });
+    Node* owner = f.root()->make_child<Node>("o");
+    owner->set_process_mode(ProcessMode::Always);
+    f.tree->wait(0.5, [&] { ++wait_fired; }, owner, true);
+    f.tree->set_paused(true);
+    f.step(60);
+    EXPECT_EQ(timer_fired, 0);
+    EXPECT_EQ(wait_fired, 1);
+    f.tree->set_paused(false);
+    f.step(30);
+    EXPECT_EQ(timer_fired, 1);
+}
+
+TEST(Timer, NodeOwnedWaitCancelledWithOwnerGlobalWaitSurvives) {
+    HeadlessFixture f;
+    Node* n = f.root()->make_child<Node>("n");
+    int owned = 0, global = 0;
+    f.tree->wait(0.2, [&] { ++owned; }, n);
+    f.tree->wait(0.2, [&] { ++global; });
+    n->queue_free();
+    f.step(30);
+    EXPECT_EQ(owned, 0);
+    EXPECT_EQ(global, 1);
+}
+
+TEST(ProcessMode, DisabledSubtreeGetsNoProcessing) {
+    HeadlessFixture f;
+    struct Counter : Node {
+        ENG_NODE(Counter)
+    public:
+        int n = 0;
+    protected:
+        void on_process(double) override { ++n; }
+    };
+    Node* box = f.root()->make_child<Node>("box");
+    auto* c = box->make_child<Counter>();
+    f.step(3);
+    box->set_process_mode(ProcessMode::Disabled);
+    f.step(3);
+    EXPECT_EQ(c->n, 3);
+    c->set_process_mode(ProcessMode::Always);  // a node's own mode overrides the inherited one
+    f.step(3);
+    EXPECT_EQ(c->n, 6);
+}
+
+} // namespace
