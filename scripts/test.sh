@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer in build-test/ and runs
+# the tests without a display. The benchmarks are built, not run.
+set -euo pipefail
+
+repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# shellcheck source=setup-deps.sh
+source "$repo/scripts/setup-deps.sh"
+lg_install_deps
+
+cmake -S "$repo" -B "$repo/build-test" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DLG_SANITIZE=ON -DLG_BUILD_TESTS=ON -DLG_BUILD_BENCHMARKS=ON
+cmake --build "$repo/build-test"
+
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+# Tests that save records get a fresh folder, never the player's own.
+data_dir="$(mktemp -d)"
+trap 'rm -rf "$data_dir"' EXIT
+export LAWNGUARD_DATA_DIR="$data_dir"
+
+cd "$repo/build-test"
+ctest --output-on-failure --no-tests=error -j "$(nproc)"
