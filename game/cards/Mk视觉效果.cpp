@@ -1,0 +1,1 @@
+#include "game/cards/Mk视觉效果.h"
