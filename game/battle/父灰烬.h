@@ -1,0 +1,28 @@
+#pragma once
+// The explosion carrier: an area "Area灰烬" that damages, chars or removes what it touches for as long
+// as it lives. Its explosion scene sets its damage and lifetime.
+#include <string>
+
+#include "engine/core/Node2D.h"
+#include "game/battle/战场对象.h"
+
+class 父灰烬 : public eng::Node2D, public 战场对象 {
+    ENG_NODE(父灰烬)
+public:
+    explicit 父灰烬(std::string name = "父灰烬");
+    /// 0 chars (or, for "土豆雷爆炸", removes) a zombie; anything else is damage.
+    int 伤害 = 0;
+    bool 减速 = false;
+    bool 冻结 = false;
+    bool 穿甲 = false;
+    /// Seconds until it removes itself (its explosion animation's length; 0 = stays).
+    double 持续时间 = 0.5;
+
+protected:
+    父灰烬(const 父灰烬&) = default;
+    void on_ready() override;
+    void on_process(double delta) override;
+
+private:
+    double 已过_ = 0;
+};

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "engine/backend/headless/Headless.h"
+#include "game/battle/mk.h"
+
+namespace {
+
+struct 测试场景 : eng::Node2D, 场景属性 {
+    ENG_NODE(测试场景)
+public:
+    测试场景() : eng::Node2D("测试场景") {}
+};
+
+struct 测试对象 : eng::Node2D, 战场对象 {
+    ENG_NODE(测试对象)
+public:
+    explicit 测试对象(std::string n = "测试对象") : eng::Node2D(std::move(n)) {}
+};
+
+struct RowFixture : ::testing::Test {
+    eng::HeadlessFixture f;
+    Mk* m = nullptr;
+    测试场景* scene = nullptr;
+    eng::Node2D* holder = nullptr;
+    void SetUp() override {
+        m = static_cast<Mk*>(f.tree->add_global(std::make_unique<Mk>()));
+        auto s = std::make_unique<测试场景>();
+        scene = s.get();
+        holder = scene->make_child<eng::Node2D>("僵尸");
+        f.tree->set_current_scene(std::move(s));
+        m->场景 = eng::Ref<eng::Node>(scene);
+    }
+    测试对象* enemy(double x, double y, std::string row, bool camp = true) {
+        auto* z = holder->make_child<测试对象>("z");
+        z->set_position({x, y});
+        z->行数 = std::move(row);
+        z->僵尸阵营 = camp;
+        z->类型 = "僵尸";
+        z->add_to_group("敌人");
+        z->add_to_group("僵尸");
+        return z;
+    }
+};
+
+TEST_F(RowFixture, AccessorFollowsTheTree) {
+    EXPECT_EQ(mk(), m);
+    f.tree.reset();
+    EXPECT_EQ(mk(), nullptr);
+}
+
+TEST_F(RowFixture, RowBandsOfBothLawns) {
+    struct Case { const char* rows; double y; bool zombie; const char* want; };
+    const Case cases[] = {
+        {"5", 80, false, "1"},   {"5", 179.9, false, "1"}, {"5", 180, false, "2"}, {"5", 579.9, false, "5"},
+        {"5", 580, false, "9"},  {"5", 79.9, false, "9"},  {"6", 165, false, "2"}, {"6", 589.9, false, "6"},
+        {"6", 617.9, true, "6"}, {"6", 618, true, "9"},    {"5", 107.9, true, "9"}, {"5", 108, true, "1"},
+    };
+    for (auto& c : cases) {
+        scene->行数类型 = c.rows;
+        auto* o = scene->make_child<测试对象>();
+        o->行数 = "9";  // what its maker gave it
+        o->set_position({300, c.y});
+        std::string got = c.zombie ? m->僵尸行数计算(o) : m->植物行数计算(o);
+        EXPECT_EQ(got, c.want) << c.rows << " rows, y " << c.y;
+        EXPECT_EQ(o->行数, c.want);
+        o->queue_free();
+    }
+}
+
+TEST_F(RowFixture, NearestInRowSkipsAnimationsAndIs888WhenEmpty) {
+    EXPECT_EQ(m->取行里最近的僵尸横坐标("3"), 888);
+    holder->make_child<eng::Node2D>("倒下动画")->set_position({100, 355});
+    EXPECT_EQ(m->取行里最近的僵尸横坐标("3"), 888);
+    enemy(500, 355, "3", false);  // charmed counts here
+    enemy(400, 355, "2");
+    EXPECT_EQ(m->取行里最近的僵尸横坐标("3"), 500);
+}
+
+TEST_F(RowFixture, LawnNotClearWhileAFallAnimationLingers) {
+    EXPECT_TRUE(m->判断场上没有僵尸());
+    auto* anim = holder->make_child<eng::Node2D>("倒下动画");
+    EXPECT_FALSE(m->判断场上没有僵尸());
+    anim->queue_free();
+    f.step();
+    EXPECT_TRUE(m->判断场上没有僵尸());
+}
+
+TEST_F(RowFixture, PresenceAndHouseLines) {
+    EXPECT_FALSE(m->判断行里有没有僵尸("2"));
+    auto* z = enemy(788, 255, "2", false);
+    EXPECT_TRUE(m->判断行里有没有僵尸("2"));
+    EXPECT_TRUE(m->判断有没有僵尸());
+    z->set_position({788.5, 255});
+    EXPECT_FALSE(m->判断行里有没有僵尸("2"));
+    EXPECT_FALSE(m->判断有没有僵尸进家());
+    z->set_position({-144, 255});
+    EXPECT_TRUE(m->判断有没有僵尸进家());
+    m->场景.reset();
+    EXPECT_FALSE(m->判断有没有僵尸进家());
+    EXPECT_FALSE(m->判断行里有没有僵尸("2"));
+}
+
+TEST_F(RowFixture, AheadAndBehindOfAPlant) {
+    auto* plant = scene->make_child<测试对象>("植物");
+    plant->set_position({200, 255});
+    auto* a = enemy(50, 255, "2");   // 150 behind, earlier in scene order
+    enemy(220, 255, "2");            // 20 ahead
+    EXPECT_EQ(m->取植物身前身后的僵尸("2", plant, 320), a);
+    a->set_position({520, 255});     // exactly 320 ahead: not counted
+    EXPECT_TRUE(m->判断植物身前有没有僵尸("2", plant, 320));
+    EXPECT_FALSE(m->判断植物身前有没有僵尸("2", plant, 10));
+}
+
+TEST_F(RowFixture, NearestZombieByCampAndOrder) {
+    auto* only = enemy(888, 255, "2");
+    EXPECT_EQ(m->取最近的僵尸(), nullptr);
+    only->set_position({300, 255});
+    only->僵尸阵营 = false;
+    auto* first = enemy(500, 255, "2");
+    enemy(500, 355, "3");
+    EXPECT_EQ(m->取最近的僵尸(), first);
+}
+
+} // namespace
