@@ -97,7 +97,7 @@ public:
     void seek(double t);
     double speed_scale() const { return speed_scale_; }
     void set_speed_scale(double s) { speed_scale_ = s; }
-    /// speed_scale x the custom speed of the last play.
+    /// speed_scale x the custom speed of the last play; below 0 the head holds (no backward play).
     double playing_speed() const { return speed_scale_ * custom_speed_; }
     /// Where track paths start, relative to the player (default "..": its parent).
     void set_root_path(std::string path) { root_path_ = std::move(path); }
