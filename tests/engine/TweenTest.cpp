@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <numbers>
+
 #include "engine/backend/headless/Headless.h"
 #include "engine/core/Node2D.h"
 #include "engine/core/Tween.h"
@@ -28,7 +30,7 @@ TEST(Ease, EveryCurveStartsAtZeroEndsAtOneAndOutMirrorsIn) {
     struct { Trans tr; Ease e; double t, want; } known[] = {
         {Trans::Quad, Ease::In, 0.5, 0.25},       {Trans::Quint, Ease::In, 0.5, 1.0 / 32},
         {Trans::Quint, Ease::InOut, 0.25, 1.0 / 64}, {Trans::Cubic, Ease::Out, 0.5, 0.875},
-        {Trans::Sine, Ease::In, 1.0 / 3, 1 - std::cos(M_PI / 6)}, {Trans::Linear, Ease::OutIn, 0.3, 0.3},
+        {Trans::Sine, Ease::In, 1.0 / 3, 1 - std::cos(std::numbers::pi / 6)}, {Trans::Linear, Ease::OutIn, 0.3, 0.3},
     };
     for (auto& k : known) EXPECT_NEAR(ease_value(k.tr, k.e, k.t), k.want, 1e-9);
     // the overshooting curves leave 0..1 on the way
