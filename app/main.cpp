@@ -1,0 +1,38 @@
+// The game executable: the window, the sound device, the scene tree, the game's start-up hook and
+// the first scene, then the paced frame loop until the window closes.
+#include <cstdio>
+
+#include "app/DemoScene.h"
+#include "engine/backend/sdl/SdlAudio.h"
+#include "engine/backend/sdl/SdlWindow.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneTree.h"
+#include "game/GameSetup.h"
+
+int main() {
+    std::string error;
+    auto window = eng::SdlWindow::open("草坪守卫", error);
+    if (!window) {
+        std::printf("lawnguard: %s\n", error.c_str());
+        return 1;
+    }
+    eng::set_display(window.get());
+    eng::SdlAudio audio;
+    audio.open();  // without a device the game plays silently
+    {
+        eng::SceneTree tree;
+        tree.set_audio(&audio);
+        register_demo_scene(tree.resources());
+        lawnguard_register(tree.resources(), tree);
+        std::string first = kLawnguardFirstScene;
+        if (!tree.resources().has(first)) {
+            std::printf("lawnguard: no scene registered at %s; opening the demo\n", first.c_str());
+            first = "demo";
+        }
+        tree.set_current_scene(tree.resources().instantiate(first));
+        window->run(tree);
+    }
+    audio.close();
+    eng::set_display(nullptr);
+    return 0;
+}

@@ -1,0 +1,98 @@
+#include "engine/backend/sdl/SdlWindow.h"
+
+#include <cstring>
+
+#include "engine/backend/sdl/FramePacer.h"
+#include "engine/backend/sdl/SdlInput.h"
+#include "engine/core/SceneTree.h"
+
+namespace eng {
+
+std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, std::string& error) {
+    std::unique_ptr<SdlWindow> w(new SdlWindow());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("no display to open the window on (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    w->video_inited_ = true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || !std::strcmp(driver, "dummy") || !std::strcmp(driver, "offscreen")) {
+        error = std::string("no display to open the window on (video driver \"") + (driver ? driver : "") +
+                "\"); use lawnguard-snapshot for pictures without one";
+        return nullptr;
+    }
+    w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
+                                  SDL_WINDOW_SHOWN);
+    if (!w->window_) {
+        error = std::string("cannot open the window (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!w->renderer_) {
+        error = std::string("cannot draw in the window (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    w->fonts_ = std::make_unique<FontLibrary>();
+    w->fonts_->install_measurer();
+    w->canvas_ = std::make_unique<SdlCanvas>(w->renderer_, w->fonts_.get());
+    SDL_StartTextInput();
+    return w;
+}
+
+SdlWindow::~SdlWindow() {
+    drawer_.text_cache().clear();  // textures go before their renderer
+    canvas_.reset();
+    fonts_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (video_inited_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlWindow::set_fullscreen(bool on) {
+    if (!window_ || on == fullscreen_) return;
+    fullscreen_ = on;
+    if (on) {
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+        SDL_SetWindowFullscreen(window_, 0);
+        SDL_SetWindowSize(window_, kWidth, kHeight);
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+}
+
+bool SdlWindow::pump_events(SceneTree& tree) {
+    int w = kWidth, h = kHeight;
+    SDL_GetWindowSize(window_, &w, &h);
+    ViewFit fit = ViewFit::fit(w, h);
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) quit_ = true;
+        else if (auto ev = translate_event(e, fit)) tree.push_input(*ev);
+    }
+    return !quit_;
+}
+
+void SdlWindow::present(SceneTree& tree) {
+    drawer_.draw(tree, *canvas_);
+    SDL_RenderPresent(renderer_);
+}
+
+void SdlWindow::run(SceneTree& tree) {
+    const uint64_t freq = SDL_GetPerformanceFrequency();
+    FramePacer pacer(freq);
+    while (pump_events(tree)) {
+        uint64_t now = SDL_GetPerformanceCounter();
+        int n = pacer.frames_due(now);
+        for (int i = 0; i < n && !quit_; ++i) tree.step();
+        if (quit_) break;
+        if (n > 0) {
+            present(tree);
+            continue;
+        }
+        uint64_t ms = pacer.ticks_until_next(SDL_GetPerformanceCounter()) * 1000 / freq;
+        SDL_Delay(ms > 1 ? static_cast<Uint32>(ms - 1) : 0);
+    }
+}
+
+} // namespace eng

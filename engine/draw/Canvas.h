@@ -1,0 +1,45 @@
+#pragma once
+// What the tree renderer needs from a backend: coloured triangles, text rasterised to an image,
+// and images drawn on quads. All positions are target pixels.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/Look.h"
+#include "engine/core/Math.h"
+
+namespace eng {
+
+/// One corner of a triangle; laid out like SDL_Vertex so a backend can pass batches as they are.
+struct Vertex {
+    float x = 0, y = 0;
+    uint8_t r = 255, g = 255, b = 255, a = 255;
+    float u = 0, v = 0;
+};
+
+/// A rasterised run of text held by the backend (white glyphs; colour comes from the vertices).
+class TextImage {
+public:
+    virtual ~TextImage() = default;
+    int width = 0, height = 0;
+};
+
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+    virtual void clear(Color c) = 0;
+    /// Limits drawing to a pixel rectangle; null lifts the limit.
+    virtual void set_clip(const Rect2* r) = 0;
+    /// `count` vertices, three per triangle; `blend` when any vertex is translucent.
+    virtual void fill_triangles(const Vertex* v, size_t count, bool blend) = 0;
+    /// White text at `px` pixels, wrapped at `wrap_px` (0: only at newlines); null without a font.
+    virtual std::unique_ptr<TextImage> rasterize_text(const std::string& utf8, int px, int wrap_px,
+                                                      TextAlign align) = 0;
+    /// Draws an image on a quad (top-left, top-right, bottom-right, bottom-left; uv set by the caller).
+    virtual void draw_image(const TextImage& img, const Vertex quad[4]) = 0;
+};
+
+} // namespace eng

@@ -1,0 +1,75 @@
+#pragma once
+// Draws a scene tree's looks onto a Canvas: every visible Node2D in canvas-layer order (the world
+// is layer 0), then z (Node2D::effective_z), then tree order; world nodes through the current camera,
+// layer nodes in view units; the view fitted to the canvas with black bars where the aspect differs.
+//
+// Text shapes: without a box, `pos` is the top of the first line at its left, centre or right end
+// (by `align`); with a box, the text is aligned in the box, wrapped at its width and centred in its height.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Look.h"
+#include "engine/draw/Canvas.h"
+#include "engine/draw/TextCache.h"
+#include "engine/draw/ViewFit.h"
+
+namespace eng {
+
+class Node;
+class Node2D;
+class SceneTree;
+
+class TreeRenderer {
+public:
+    /// Draws one frame of `tree` (clears the canvas first).
+    void draw(SceneTree& tree, Canvas& canvas);
+
+    TextCache& text_cache() { return text_cache_; }
+    /// The fit used by the last frame (the input backend maps the mouse through the same one).
+    const ViewFit& last_fit() const { return fit_; }
+
+    struct Stats {
+        size_t looks = 0, triangles = 0, batches = 0, texts = 0;
+    };
+    const Stats& last_stats() const { return stats_; }
+
+private:
+    struct Item {
+        const Node2D* node;
+        Transform2D xf;  // to the node's canvas (world or its layer's view)
+        Color color;
+        int layer, z;
+        uint32_t order;
+        Vec2 layer_offset;
+        bool world;
+    };
+    struct Ctx {
+        Transform2D xf;
+        Color mod{1, 1, 1, 1};
+        int z = 0, layer = 0;
+        Vec2 layer_offset;
+        bool world = true;
+    };
+    void collect(const Node* n, const Ctx& ctx);
+    void draw_look(const Look& look, const Transform2D& to_pixels, Color multiply, Canvas& canvas);
+    void flush(Canvas& canvas);
+    void fill_convex(const std::vector<Vec2>& px, Color c);
+    void fill_polygon(const std::vector<Vec2>& px, Color c);
+    void stroke(const std::vector<Vec2>& px, bool closed, double width_px, Color c);
+    void push_tri(Vec2 a, Vec2 b, Vec2 c, const Vertex& col);
+    void draw_text(const Shape& s, const Transform2D& m, Color multiply, Canvas& canvas);
+
+    std::vector<Item> items_;
+    std::vector<Vertex> batch_;
+    bool batch_blend_ = false;
+    std::vector<Vec2> pts_;  // scratch
+    TextCache text_cache_;
+    ViewFit fit_;
+    Stats stats_;
+    uint32_t order_ = 0;
+};
+
+/// Converts a (possibly over-bright) colour to a vertex colour, clamped to 0..255.
+Vertex vertex_color(Color c);
+
+} // namespace eng
