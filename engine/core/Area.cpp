@@ -1,7 +1,567 @@
 #include "engine/core/Area.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Camera.h"
+#include "engine/core/Control.h"
+#include "engine/core/SceneTree.h"
+
 namespace eng {
-void CollisionWorld::step(SceneTree&) {}
-void CollisionWorld::dispatch_mouse(InputEvent&, SceneTree&) {}
-void CollisionWorld::update_hover(SceneTree&) {}
+
+namespace {
+
+constexpr double kCell = 64.0;          // broad-phase cell size in world units
+constexpr long kMaxCellsPerShape = 256; // bigger shapes are tested against everything instead
+constexpr long kMaxGridCells = 1 << 16;
+
+/// Local transform without trigonometry for the common unrotated case.
+Transform2D local_xf(const Node2D* n) {
+    double r = n->rotation();
+    if (r == 0) {
+        Transform2D t;
+        t.x = {n->scale().x, 0};
+        t.y = {0, n->scale().y};
+        t.origin = n->position();
+        return t;
+    }
+    return n->transform();
+}
+
+/// The node's canvas transform, whether it lives in a canvas layer, and whether a Disabled mode
+/// takes it out of the world, found in one walk up the tree.
+struct Where {
+    Transform2D xf;
+    bool in_layer = false;
+    Vec2 layer_offset;
+    bool disabled = false;
+};
+
+Where locate(const Node2D* n) {
+    Where w;
+    w.xf = local_xf(n);
+    bool mode_known = n->process_mode() != ProcessMode::Inherit;
+    w.disabled = n->process_mode() == ProcessMode::Disabled;
+    bool xf_done = false;
+    for (const Node* p = n->parent(); p && !(xf_done && mode_known); p = p->parent()) {
+        if (!mode_known && p->process_mode() != ProcessMode::Inherit) {
+            mode_known = true;
+            w.disabled = p->process_mode() == ProcessMode::Disabled;
+        }
+        if (xf_done) continue;
+        if (auto* p2 = dynamic_cast<const Node2D*>(p)) {
+            w.xf = local_xf(p2) * w.xf;
+        } else if (auto* l = dynamic_cast<const CanvasLayer*>(p)) {
+            w.in_layer = true;
+            w.layer_offset = l->offset;
+            xf_done = true;
+        }
+    }
+    return w;
+}
+
+bool wants(const Area* a, const Area* b) {
+    return a->monitoring && b->monitorable && (a->collision_mask & b->collision_layer) != 0;
+}
+
+bool by_tree_order(const Node* a, const Node* b) { return a->tree_order() < b->tree_order(); }
+
+} // namespace
+
+using Placed = CollisionWorld::Placed;
+
+namespace {
+
+Placed place(const Transform2D& area_xf, const CollisionShape* s, int area_index) {
+    Transform2D t = area_xf * local_xf(s);
+    Placed p;
+    p.area = area_index;
+    p.c = t.origin;
+    double lx = t.x.length(), ly = t.y.length();
+    if (s->kind == CollisionShape::Kind::Circle) {
+        p.circle = true;
+        p.aligned = true;
+        p.h = {s->radius * std::max(lx, ly), 0};
+        p.x0 = p.c.x - p.h.x;
+        p.x1 = p.c.x + p.h.x;
+        p.y0 = p.c.y - p.h.x;
+        p.y1 = p.c.y + p.h.x;
+        return p;
+    }
+    p.circle = false;
+    p.u = lx > 0 ? t.x / lx : Vec2{1, 0};
+    p.v = ly > 0 ? t.y / ly : Vec2{0, 1};
+    p.h = {std::abs(s->size.x) * 0.5 * lx, std::abs(s->size.y) * 0.5 * ly};
+    p.aligned = std::abs(p.u.y) < 1e-9 && std::abs(p.v.x) < 1e-9;
+    double ex = std::abs(p.u.x) * p.h.x + std::abs(p.v.x) * p.h.y;
+    double ey = std::abs(p.u.y) * p.h.x + std::abs(p.v.y) * p.h.y;
+    p.x0 = p.c.x - ex;
+    p.x1 = p.c.x + ex;
+    p.y0 = p.c.y - ey;
+    p.y1 = p.c.y + ey;
+    return p;
+}
+
+bool circle_meets_rect(const Placed& c, const Placed& r) {
+    Vec2 d = c.c - r.c;
+    double lu = std::clamp(d.dot(r.u), -r.h.x, r.h.x);
+    double lv = std::clamp(d.dot(r.v), -r.h.y, r.h.y);
+    Vec2 closest = r.c + r.u * lu + r.v * lv;
+    return (c.c - closest).length_squared() < c.h.x * c.h.x;
+}
+
+/// Shapes overlap when they share interior; touching edges do not count (neighbouring cells).
+bool overlap(const Placed& a, const Placed& b) {
+    if (!(a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1)) return false;
+    if (a.circle && b.circle) {
+        double r = a.h.x + b.h.x;
+        return (a.c - b.c).length_squared() < r * r;
+    }
+    if (a.circle) return circle_meets_rect(a, b);
+    if (b.circle) return circle_meets_rect(b, a);
+    if (a.aligned && b.aligned) return true;
+    Vec2 d = b.c - a.c;
+    for (Vec2 ax : {a.u, a.v, b.u, b.v}) {
+        double ra = a.h.x * std::abs(a.u.dot(ax)) + a.h.y * std::abs(a.v.dot(ax));
+        double rb = b.h.x * std::abs(b.u.dot(ax)) + b.h.y * std::abs(b.v.dot(ax));
+        if (std::abs(d.dot(ax)) >= ra + rb) return false;
+    }
+    return true;
+}
+
+bool contains(const Placed& p, Vec2 pt) {
+    Vec2 d = pt - p.c;
+    if (p.circle) return d.length_squared() < p.h.x * p.h.x;
+    return std::abs(d.dot(p.u)) < p.h.x && std::abs(d.dot(p.v)) < p.h.y;
+}
+
+} // namespace
+
+// --- CollisionShape ---
+
+CollisionShape::CollisionShape(std::string name) : Node2D(std::move(name)) { hook(); }
+
+CollisionShape::CollisionShape(const CollisionShape& o)
+    : Node2D(o), kind(o.kind), size(o.size), radius(o.radius), disabled(o.disabled) {
+    hook();
+}
+
+CollisionShape::~CollisionShape() {
+    if (area_) std::erase(area_->shapes_, this);
+}
+
+std::unique_ptr<CollisionShape> CollisionShape::rect(Vec2 size, Vec2 offset, std::string name) {
+    auto s = std::make_unique<CollisionShape>(std::move(name));
+    s->kind = Kind::Rect;
+    s->size = size;
+    s->set_position(offset);
+    return s;
+}
+
+std::unique_ptr<CollisionShape> CollisionShape::circle(double radius, Vec2 offset, std::string name) {
+    auto s = std::make_unique<CollisionShape>(std::move(name));
+    s->kind = Kind::Circle;
+    s->radius = radius;
+    s->set_position(offset);
+    return s;
+}
+
+void CollisionShape::hook() {
+    tree_entered.connect([this] {
+        if (auto* a = dynamic_cast<Area*>(parent())) {
+            area_ = a;
+            a->shapes_.push_back(this);
+        }
+    });
+    tree_exiting.connect([this] {
+        if (area_) std::erase(area_->shapes_, this);
+        area_ = nullptr;
+    });
+}
+
+// --- Area ---
+
+Area::Area(std::string name) : Node2D(std::move(name)) { hook(); }
+
+Area::Area(const Area& o)
+    : Node2D(o),
+      collision_layer(o.collision_layer),
+      collision_mask(o.collision_mask),
+      monitoring(o.monitoring),
+      monitorable(o.monitorable),
+      input_pickable(o.input_pickable) {
+    hook();
+}
+
+Area::~Area() {
+    for (CollisionShape* s : shapes_) s->area_ = nullptr;
+}
+
+void Area::hook() {
+    // Signals rather than the enter/exit hooks, so subclasses overriding those keep their registration.
+    tree_entered.connect([this] { tree()->collision().add(this); });
+    tree_exiting.connect([this] { tree()->collision().remove(this); });
+}
+
+bool Area::overlaps_area(const Area* other) const {
+    return std::find(overlaps_.begin(), overlaps_.end(), other) != overlaps_.end();
+}
+
+bool Area::has_point(Vec2 canvas_pos) const {
+    Where w = locate(this);
+    if (w.in_layer) canvas_pos -= w.layer_offset;
+    for (CollisionShape* s : shapes_)
+        if (!s->disabled && contains(place(w.xf, s, 0), canvas_pos)) return true;
+    return false;
+}
+
+// --- VisibleOnScreenNotifier ---
+
+VisibleOnScreenNotifier::VisibleOnScreenNotifier(std::string name) : Node2D(std::move(name)) { hook(); }
+
+VisibleOnScreenNotifier::VisibleOnScreenNotifier(const VisibleOnScreenNotifier& o) : Node2D(o), rect(o.rect) {
+    hook();
+}
+
+VisibleOnScreenNotifier::~VisibleOnScreenNotifier() = default;
+
+void VisibleOnScreenNotifier::hook() {
+    tree_entered.connect([this] { tree()->collision().add_notifier(this); });
+    tree_exiting.connect([this] { tree()->collision().remove_notifier(this); });
+}
+
+// --- CollisionWorld ---
+
+void CollisionWorld::add(Area* a) {
+    if (a->slot_ >= 0) return;
+    a->slot_ = static_cast<int>(areas_.size());
+    a->active_ = false;
+    a->placed_begin_ = a->placed_count_ = 0;
+    areas_.push_back(a);
+}
+
+void CollisionWorld::remove(Area* a) {
+    if (a->slot_ < 0) return;
+    // Out of the list (swap with the last) and out of the last step's shapes.
+    Area* last = areas_.back();
+    areas_[a->slot_] = last;
+    last->slot_ = a->slot_;
+    areas_.pop_back();
+    a->slot_ = -1;
+    for (int k = a->placed_begin_; k < a->placed_begin_ + a->placed_count_; ++k)
+        if (k < static_cast<int>(placed_.size()) && placed_[k].owner == a) placed_[k].owner = nullptr;
+    a->placed_count_ = 0;
+    a->active_ = false;
+    a->mouse_over_ = false;
+    ++a->epoch_;
+
+    // A pending "entered" of this step that never went out is dropped, and so is its "exited".
+    auto pending_enter = [&](Area* x, Area* y) {
+        bool found = false;
+        for (size_t i = emit_index_; i < notices_.size(); ++i) {
+            Notice& n = notices_[i];
+            if (n.enter && !n.cancelled && n.a.get() == x && n.b.get() == y) {
+                n.cancelled = true;
+                found = true;
+            }
+        }
+        return found;
+    };
+
+    Ref<Area> self(a);
+    std::vector<Ref<Area>> others_lost;  // areas that monitored `a`
+    for (Area* b : a->touching_) {
+        std::erase(b->touching_, a);
+        auto it = std::find(b->overlaps_.begin(), b->overlaps_.end(), a);
+        if (it != b->overlaps_.end()) {
+            b->overlaps_.erase(it);
+            if (!(stepping_ && pending_enter(b, a))) others_lost.emplace_back(b);
+        }
+    }
+    std::vector<Ref<Area>> mine;
+    for (Area* b : a->overlaps_)
+        if (!(stepping_ && pending_enter(a, b))) mine.emplace_back(b);
+    a->touching_.clear();
+    a->overlaps_.clear();
+    if (stepping_) {
+        // pending notices of this step that name `a` on either side are void now
+        for (size_t i = emit_index_; i < notices_.size(); ++i) {
+            Notice& n = notices_[i];
+            if (n.enter && (n.a.get() == a || n.b.get() == a)) n.cancelled = true;
+        }
+    }
+    std::sort(others_lost.begin(), others_lost.end(),
+              [](const Ref<Area>& x, const Ref<Area>& y) { return by_tree_order(x.get(), y.get()); });
+    for (auto& b : others_lost)
+        if (b.is_valid() && self.is_valid()) b->area_exited.emit(a);
+    for (auto& b : mine)
+        if (b.is_valid() && self.is_valid()) a->area_exited.emit(b.get());
+}
+
+void CollisionWorld::add_notifier(VisibleOnScreenNotifier* n) {
+    if (n->registered_) return;
+    n->registered_ = true;
+    notifiers_.push_back(n);
+}
+
+void CollisionWorld::remove_notifier(VisibleOnScreenNotifier* n) {
+    if (!n->registered_) return;
+    n->registered_ = false;
+    n->on_screen_ = false;
+    std::erase(notifiers_, n);
+}
+
+void CollisionWorld::place_shapes(SceneTree&) {
+    placed_.clear();
+    for (size_t i = 0; i < areas_.size(); ++i) {
+        Area* a = areas_[i];
+        a->active_ = false;
+        a->placed_begin_ = static_cast<int>(placed_.size());
+        a->placed_count_ = 0;
+        if (a->shapes_.empty()) continue;
+        Where w = locate(a);
+        if (w.disabled) continue;
+        a->in_layer_ = w.in_layer;
+        a->layer_offset_ = w.layer_offset;
+        for (CollisionShape* s : a->shapes_) {
+            if (s->disabled) continue;
+            Placed p = place(w.xf, s, static_cast<int>(i));
+            p.owner = a;
+            placed_.push_back(p);
+            ++a->placed_count_;
+        }
+        a->active_ = a->placed_count_ > 0;
+    }
+}
+
+void CollisionWorld::find_pairs() {
+    pairs_.clear();
+    const int n = static_cast<int>(placed_.size());
+    auto consider = [&](int p, int q) {
+        const Placed& a = placed_[p];
+        const Placed& b = placed_[q];
+        if (a.area == b.area) return;
+        Area* A = areas_[a.area];
+        Area* B = areas_[b.area];
+        if (!wants(A, B) && !wants(B, A)) return;
+        if (!overlap(a, b)) return;
+        pairs_.emplace_back(std::min(a.area, b.area), std::max(a.area, b.area));
+    };
+
+    // Bounds of the grid; huge shapes go to a list tested against everything.
+    big_.clear();
+    is_big_.assign(n, 0);
+    double X0 = 1e300, Y0 = 1e300, X1 = -1e300, Y1 = -1e300;
+    for (int k = 0; k < n; ++k) {
+        const Placed& p = placed_[k];
+        double w = (p.x1 - p.x0) / kCell + 1, h = (p.y1 - p.y0) / kCell + 1;
+        if (!(w * h <= kMaxCellsPerShape)) {  // also catches NaN sizes
+            big_.push_back(k);
+            is_big_[k] = 1;
+            continue;
+        }
+        X0 = std::min(X0, p.x0);
+        Y0 = std::min(Y0, p.y0);
+        X1 = std::max(X1, p.x1);
+        Y1 = std::max(Y1, p.y1);
+    }
+    if (static_cast<int>(big_.size()) < n) {
+        double cell = kCell;
+        long nx = 0, ny = 0;
+        for (;;) {
+            nx = static_cast<long>((X1 - X0) / cell) + 1;
+            ny = static_cast<long>((Y1 - Y0) / cell) + 1;
+            if (nx * ny <= kMaxGridCells) break;
+            cell *= 2;
+        }
+        auto cx = [&](double x) { return std::clamp(static_cast<long>((x - X0) / cell), 0L, nx - 1); };
+        auto cy = [&](double y) { return std::clamp(static_cast<long>((y - Y0) / cell), 0L, ny - 1); };
+        cell_start_.assign(static_cast<size_t>(nx * ny) + 1, 0);
+        // counting sort of (cell, shape)
+        for (int k = 0; k < n; ++k) {
+            if (is_big_[k]) continue;
+            const Placed& p = placed_[k];
+            for (long y = cy(p.y0), y1 = cy(p.y1); y <= y1; ++y)
+                for (long x = cx(p.x0), x1 = cx(p.x1); x <= x1; ++x) ++cell_start_[y * nx + x + 1];
+        }
+        for (size_t c = 1; c < cell_start_.size(); ++c) cell_start_[c] += cell_start_[c - 1];
+        cell_items_.resize(cell_start_.back());
+        cell_fill_.assign(cell_start_.begin(), cell_start_.end() - 1);
+        for (int k = 0; k < n; ++k) {
+            if (is_big_[k]) continue;
+            const Placed& p = placed_[k];
+            for (long y = cy(p.y0), y1 = cy(p.y1); y <= y1; ++y)
+                for (long x = cx(p.x0), x1 = cx(p.x1); x <= x1; ++x) cell_items_[cell_fill_[y * nx + x]++] = k;
+        }
+        for (long c = 0; c < nx * ny; ++c) {
+            int b = cell_start_[c], e = cell_start_[c + 1];
+            if (e - b < 2) continue;
+            long x = c % nx, y = c / nx;
+            for (int i = b; i < e; ++i) {
+                int p = cell_items_[i];
+                const Placed& a = placed_[p];
+                for (int j = i + 1; j < e; ++j) {
+                    int q = cell_items_[j];
+                    const Placed& o = placed_[q];
+                    // each pair is judged once: in the cell holding the corner where both boxes begin
+                    if (cx(std::max(a.x0, o.x0)) != x || cy(std::max(a.y0, o.y0)) != y) continue;
+                    consider(p, q);
+                }
+            }
+        }
+    }
+    for (int p : big_)
+        for (int q = 0; q < n; ++q)
+            if (q != p && !(is_big_[q] && q < p)) consider(p, q);
+    std::sort(pairs_.begin(), pairs_.end());
+    pairs_.erase(std::unique(pairs_.begin(), pairs_.end()), pairs_.end());
+}
+
+void CollisionWorld::step(SceneTree& tree) {
+    if (stepping_) return;
+    tree.refresh_tree_order();
+    place_shapes(tree);
+    find_pairs();
+
+    for (Area* a : areas_) {
+        a->next_.clear();
+        a->touching_.clear();
+    }
+    for (auto [i, j] : pairs_) {
+        Area* A = areas_[i];
+        Area* B = areas_[j];
+        A->touching_.push_back(B);
+        B->touching_.push_back(A);
+        if (wants(A, B)) A->next_.push_back(B);
+        if (wants(B, A)) B->next_.push_back(A);
+    }
+
+    notices_.clear();
+    emit_index_ = 0;
+    for (Area* a : areas_) {
+        auto& nx = a->next_;
+        std::sort(nx.begin(), nx.end(), by_tree_order);
+        if (nx == a->overlaps_) continue;
+        for (Area* b : a->overlaps_)
+            if (std::find(nx.begin(), nx.end(), b) == nx.end()) notices_.push_back({Ref<Area>(a), Ref<Area>(b), false});
+        for (Area* b : nx)
+            if (std::find(a->overlaps_.begin(), a->overlaps_.end(), b) == a->overlaps_.end())
+                notices_.push_back({Ref<Area>(a), Ref<Area>(b), true});
+        a->overlaps_.swap(nx);
+    }
+    std::sort(notices_.begin(), notices_.end(), [](const Notice& x, const Notice& y) {
+        uint32_t xa = x.a->tree_order(), ya = y.a->tree_order();
+        if (xa != ya) return xa < ya;
+        if (x.enter != y.enter) return !x.enter;  // exits first
+        return x.b->tree_order() < y.b->tree_order();
+    });
+
+    // Screen notices, judged before anything moves in the handlers.
+    Rect2 screen{0, 0, SceneTree::kViewW, SceneTree::kViewH};
+    Camera2D* cam = tree.current_camera();
+    Rect2 world_view = cam ? cam->view_rect() : screen;
+    std::vector<Ref<VisibleOnScreenNotifier>> screen_changes;
+    for (VisibleOnScreenNotifier* v : notifiers_) {
+        Where w = locate(v);
+        if (w.disabled) continue;
+        Vec2 corners[4] = {w.xf.xform(v->rect.pos), w.xf.xform(v->rect.pos + Vec2{v->rect.size.x, 0}),
+                           w.xf.xform(v->rect.pos + Vec2{0, v->rect.size.y}), w.xf.xform(v->rect.end())};
+        double x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+        for (Vec2 c : corners) {
+            x0 = std::min(x0, c.x);
+            x1 = std::max(x1, c.x);
+            y0 = std::min(y0, c.y);
+            y1 = std::max(y1, c.y);
+        }
+        Rect2 box{x0, y0, x1 - x0, y1 - y0};
+        Rect2 view = w.in_layer ? Rect2{screen.pos - w.layer_offset, screen.size} : world_view;
+        bool on = box.intersects(view);
+        if (on != v->on_screen_) {
+            v->on_screen_ = on;
+            screen_changes.emplace_back(v);
+        }
+    }
+    std::sort(screen_changes.begin(), screen_changes.end(), [](auto& x, auto& y) {
+        return by_tree_order(x.get(), y.get());
+    });
+
+    // Notices go out once every overlap of the step is stored; handlers may free or move anything.
+    stepping_ = true;
+    for (size_t i = 0; i < notices_.size(); ++i) {
+        emit_index_ = i + 1;
+        Notice n = notices_[i];
+        if (n.cancelled) continue;
+        Area* a = n.a.get();
+        Area* b = n.b.get();
+        if (!a || !b) continue;
+        if (n.enter) a->area_entered.emit(b);
+        else a->area_exited.emit(b);
+    }
+    notices_.clear();
+    emit_index_ = 0;
+    for (auto& r : screen_changes) {
+        VisibleOnScreenNotifier* v = r.get();
+        if (!v || !v->registered_) continue;
+        if (v->on_screen_) v->screen_entered.emit();
+        else v->screen_exited.emit();
+    }
+    stepping_ = false;
+}
+
+std::vector<Area*> CollisionWorld::areas_at(Vec2 view_pos, SceneTree& tree) {
+    std::vector<Area*> out;
+    Vec2 world = tree.view_to_world(view_pos);
+    for (const Placed& p : placed_) {
+        Area* a = p.owner;
+        if (!a || !a->input_pickable) continue;
+        if (!out.empty() && out.back() == a) continue;
+        Vec2 pt = a->in_layer_ ? view_pos - a->layer_offset_ : world;
+        if (!contains(p, pt)) continue;
+        if (std::find(out.begin(), out.end(), a) != out.end()) continue;
+        if (!a->can_process()) continue;
+        out.push_back(a);
+    }
+    tree.refresh_tree_order();
+    std::sort(out.begin(), out.end(), by_tree_order);
+    return out;
+}
+
+void CollisionWorld::dispatch_mouse(InputEvent& ev, SceneTree& tree) {
+    if (tree.paused()) place_shapes(tree);  // no step runs while paused; pick from where things are now
+    std::vector<Ref<Area>> hits;
+    for (Area* a : areas_at(ev.view_pos, tree)) hits.emplace_back(a);
+    for (auto& r : hits) {
+        Area* a = r.get();
+        if (!a || !a->is_inside_tree()) continue;
+        a->input_event.emit(ev);
+        if (ev.handled) break;
+    }
+}
+
+void CollisionWorld::update_hover(SceneTree& tree) {
+    if (tree.paused()) place_shapes(tree);
+    std::vector<Area*> now;
+    if (!tree.gui().mouse_blocked()) now = areas_at(tree.mouse_view(), tree);
+    auto old = std::move(hovered_);
+    hovered_.clear();
+    for (Area* a : now) hovered_.emplace_back(a);
+    std::vector<Ref<Area>> left;
+    for (auto& r : old) {
+        Area* a = r.get();
+        if (a && a->mouse_over_ && std::find(now.begin(), now.end(), a) == now.end()) left.push_back(r);
+    }
+    for (auto& r : left) {
+        if (Area* a = r.get(); a && a->mouse_over_) {
+            a->mouse_over_ = false;
+            a->mouse_exited.emit();
+        }
+    }
+    for (auto& r : hovered_) {
+        if (Area* a = r.get(); a && !a->mouse_over_ && a->is_inside_tree()) {
+            a->mouse_over_ = true;
+            a->mouse_entered.emit();
+        }
+    }
+}
+
 } // namespace eng

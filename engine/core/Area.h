@@ -1,18 +1,173 @@
 #pragma once
-// Collision areas and the collision world. (Interface stub: filled in by the collision work.)
+// Collision areas, their shapes, screen notifiers and the collision world that finds overlaps once
+// per frame and sends the entered/exited notices.
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Input.h"
 #include "engine/core/Node2D.h"
 
 namespace eng {
 class SceneTree;
+class Area;
+
+/// A shape of the Area that is its parent. The node's position is the shape's offset; a rectangle is
+/// centred on it.
+class CollisionShape : public Node2D {
+    ENG_NODE(CollisionShape)
+public:
+    enum class Kind { Rect, Circle };
+    explicit CollisionShape(std::string name = "CollisionShape");
+    ~CollisionShape() override;
+    static std::unique_ptr<CollisionShape> rect(Vec2 size, Vec2 offset = {}, std::string name = "CollisionShape");
+    static std::unique_ptr<CollisionShape> circle(double radius, Vec2 offset = {},
+                                                  std::string name = "CollisionShape");
+
+    Kind kind = Kind::Rect;
+    /// Rectangle width and height.
+    Vec2 size{0, 0};
+    Vec2 extents() const { return size * 0.5; }
+    void set_extents(Vec2 e) { size = e * 2.0; }
+    double radius = 0;
+    /// A disabled shape takes no part in overlaps or picking (overlaps it made end at the next step).
+    bool disabled = false;
+
+protected:
+    CollisionShape(const CollisionShape& o);
+
+private:
+    friend class CollisionWorld;
+    friend class Area;
+    void hook();
+    Area* area_ = nullptr;
+};
+
+/// A region that notices other areas overlapping it and the mouse over it.
+/// A gets area_entered(B) when A.monitoring, B.monitorable and (A.collision_mask & B.collision_layer).
+/// Notices come in the collision step after all overlaps are known, both sides in the same step; an
+/// area that leaves the tree ends its overlaps at once (both sides get area_exited while it still exists).
+class Area : public Node2D {
+    ENG_NODE(Area)
+public:
+    explicit Area(std::string name = "Area");
+    ~Area() override;
+
+    uint32_t collision_layer = 1;
+    uint32_t collision_mask = 1;
+    bool monitoring = true;
+    bool monitorable = true;
+    /// Receives mouse notices and input_event.
+    bool input_pickable = true;
+
+    /// The areas this one monitors as overlapping, in tree order (as of the last collision step).
+    const std::vector<Area*>& get_overlapping_areas() const { return overlaps_; }
+    bool overlaps_area(const Area* other) const;
+    bool has_overlapping_areas() const { return !overlaps_.empty(); }
+    /// The mouse is over one of its shapes (as of the last hover update).
+    bool is_mouse_over() const { return mouse_over_; }
+    /// Whether a point of this area's canvas lies in one of its enabled shapes (current transforms).
+    bool has_point(Vec2 canvas_pos) const;
+    const std::vector<CollisionShape*>& shapes() const { return shapes_; }
+
+    Signal<Area*> area_entered;
+    Signal<Area*> area_exited;
+    Signal<> mouse_entered;
+    Signal<> mouse_exited;
+    /// Mouse events over the area that no global handler or control consumed.
+    Signal<InputEvent&> input_event;
+
+protected:
+    Area(const Area& o);
+
+private:
+    friend class CollisionWorld;
+    friend class CollisionShape;
+    void hook();
+    std::vector<CollisionShape*> shapes_;
+    std::vector<Area*> overlaps_;  // monitored, tree order
+    std::vector<Area*> touching_;  // every area whose shapes meet ours, either side's rules aside
+    std::vector<Area*> next_;      // scratch of the step
+    int slot_ = -1;                // index in the world's list
+    int placed_begin_ = 0, placed_count_ = 0;  // its shapes in the world's last placement
+    uint32_t epoch_ = 0;           // bumps when it leaves the world
+    bool mouse_over_ = false;
+    bool active_ = false;          // took part in the last step
+    bool in_layer_ = false;        // lives in a canvas layer (view units)
+    Vec2 layer_offset_;
+};
+
+/// Tells when its rect (local coordinates) comes onto or leaves the screen, judged in each collision step.
+class VisibleOnScreenNotifier : public Node2D {
+    ENG_NODE(VisibleOnScreenNotifier)
+public:
+    explicit VisibleOnScreenNotifier(std::string name = "VisibleOnScreenNotifier");
+    ~VisibleOnScreenNotifier() override;
+    Rect2 rect{-10, -10, 20, 20};
+    bool is_on_screen() const { return on_screen_; }
+    Signal<> screen_entered;
+    Signal<> screen_exited;
+
+protected:
+    VisibleOnScreenNotifier(const VisibleOnScreenNotifier& o);
+
+private:
+    friend class CollisionWorld;
+    void hook();
+    bool on_screen_ = false;
+    bool registered_ = false;
+};
 
 class CollisionWorld {
 public:
-    /// The collision step: overlaps, entered/exited notices, screen exits.
+    /// The collision step: overlaps, entered/exited notices, screen notices.
     void step(SceneTree& tree);
-    /// Mouse press/release reaching areas under the mouse (input not consumed before).
+    /// Mouse events reaching areas under the mouse (input not consumed before), in tree order.
     void dispatch_mouse(InputEvent& ev, SceneTree& tree);
     /// Mouse entered/exited notices for areas.
     void update_hover(SceneTree& tree);
+
+    /// Input-pickable, processing areas under a view position, in tree order (current transforms).
+    std::vector<Area*> areas_at(Vec2 view_pos, SceneTree& tree);
+    size_t area_count() const { return areas_.size(); }
+
+    /// World-space form of one shape, as the step uses it.
+    struct Placed {
+        int area;        // index in areas_ at placement
+        Area* owner;     // null once the area has left
+        bool circle;
+        bool aligned;    // rectangle axes line up with the world axes
+        Vec2 c;          // centre
+        Vec2 u, v;       // rectangle unit axes
+        Vec2 h;          // rectangle half sizes along u, v; circle: h.x = radius
+        double x0, y0, x1, y1;  // bounding box
+    };
+
+private:
+    friend class Area;
+    friend class VisibleOnScreenNotifier;
+    void add(Area* a);
+    void remove(Area* a);
+    void add_notifier(VisibleOnScreenNotifier* n);
+    void remove_notifier(VisibleOnScreenNotifier* n);
+    void place_shapes(SceneTree& tree);
+    void find_pairs();
+
+    struct Notice {
+        Ref<Area> a, b;
+        bool enter = false;
+        bool cancelled = false;
+    };
+    std::vector<Area*> areas_;
+    std::vector<VisibleOnScreenNotifier*> notifiers_;
+    std::vector<Placed> placed_;
+    std::vector<std::pair<int, int>> pairs_;
+    // broad phase: a uniform grid filled by counting sort
+    std::vector<int> cell_start_, cell_fill_, cell_items_, big_;
+    std::vector<char> is_big_;
+    std::vector<Notice> notices_;
+    size_t emit_index_ = 0;  // first notice not yet sent
+    std::vector<Ref<Area>> hovered_;
+    bool stepping_ = false;
 };
+
 } // namespace eng

@@ -1,5 +1,6 @@
 #pragma once
 // The scene-tree node: name, parent, ordered children with unique names, groups, owner, lifecycle.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -108,6 +109,8 @@ public:
     bool is_processing() const { return process_enabled_; }
     void set_process_input(bool on) { input_enabled_ = on; }
     bool is_processing_input() const { return input_enabled_; }
+    /// Depth-first position in the tree as of the last SceneTree::refresh_tree_order() (done each frame).
+    uint32_t tree_order() const { return tree_order_; }
 
     Ref<Node> ref() const { return Ref<Node>(const_cast<Node*>(this)); }
     template <class T>
@@ -166,6 +169,7 @@ private:
     bool input_enabled_ = true;
     bool wants_time_ = false;
     bool is_canvas_item_ = false;
+    uint32_t tree_order_ = 0;
 };
 
 template <class T>

@@ -212,7 +212,22 @@ void SceneTree::collect(Node* n) {
     if (n->process_enabled_) process_list_.push_back(n->anchor_);
     if (n->wants_time_) time_list_.push_back(n->anchor_);
     if (n->input_enabled_) input_list_.push_back(n->anchor_);
+    n->tree_order_ = order_next_++;
     for (auto& c : n->children_) collect(c.get());
+}
+
+void SceneTree::refresh_tree_order() {
+    if (order_version_ == structure_version_) return;
+    order_next_ = 0;
+    struct Walk {
+        uint32_t& next;
+        void operator()(Node* n) {
+            n->tree_order_ = next++;
+            for (auto& c : n->children_) (*this)(c.get());
+        }
+    };
+    Walk{order_next_}(root_.get());
+    order_version_ = structure_version_;
 }
 
 void SceneTree::dispatch_input(InputEvent& ev) {
@@ -313,7 +328,9 @@ void SceneTree::step() {
     process_list_.clear();
     time_list_.clear();
     input_list_.clear();
+    order_next_ = 0;
     collect(root_.get());
+    order_version_ = structure_version_;
 
     // 1. input
     while (!input_queue_.empty()) {

@@ -133,6 +133,8 @@ public:
 
     /// Bumps whenever the tree's shape changes (add, remove, move); caches key on it.
     uint64_t structure_version() const { return structure_version_; }
+    /// Renumbers every node's tree_order() when the tree's shape changed since the last numbering.
+    void refresh_tree_order();
 
 private:
     friend class Node;
@@ -174,6 +176,8 @@ private:
     double time_scale_ = 1;
     bool paused_ = false;
     uint64_t structure_version_ = 0;
+    uint64_t order_version_ = ~0ull;
+    uint32_t order_next_ = 0;
 };
 
 } // namespace eng

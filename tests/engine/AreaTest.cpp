@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+#include <set>
+
+#include "engine/backend/headless/Headless.h"
+#include "engine/core/Area.h"
+#include "engine/core/Camera.h"
+
+using namespace eng;
+
+namespace {
+
+/// Records every notice an area gets as "<receiver> +<other>" / "<receiver> -<other>".
+struct Log {
+    std::vector<std::string> lines;
+    void watch(Area* a) {
+        std::string me = a->name();
+        a->area_entered.connect([this, me](Area* o) { lines.push_back(me + " +" + o->name()); });
+        a->area_exited.connect([this, me](Area* o) { lines.push_back(me + " -" + o->name()); });
+    }
+};
+
+Area* add_area(Node* parent, const std::string& name, Vec2 pos, Vec2 size, Log* log = nullptr) {
+    auto* a = parent->make_child<Area>(name);
+    a->set_position(pos);
+    a->add_child(CollisionShape::rect(size));
+    if (log) log->watch(a);
+    return a;
+}
+
+using Lines = std::vector<std::string>;
+
+TEST(Area, CreatedOnTopGivesOneEnteredEachSideInTheSameStep) {
+    Log log;  // outlives the tree, whose teardown still sends exits
+    HeadlessFixture f;
+    add_area(f.root(), "a", {100, 100}, {40, 40}, &log);
+    f.step();
+    EXPECT_TRUE(log.lines.empty());
+    Area* b = add_area(f.root(), "b", {110, 100}, {40, 40}, &log);
+    f.step();
+    EXPECT_EQ(log.lines, (Lines{"a +b", "b +a"}));
+    f.step(5);
+    EXPECT_EQ(log.lines.size(), 2u);
+    // touching edges are no overlap (neighbouring lawn cells)
+    b->set_position({140, 100});
+    f.step();
+    EXPECT_EQ(log.lines, (Lines{"a +b", "b +a", "a -b", "b -a"}));
+}
+
+TEST(Area, LayersMasksAndMonitoringDecideEachSideOnItsOwn) {
+    struct Case {
+        bool a_monitoring, b_monitorable;
+        uint32_t a_mask, b_layer;
+        bool a_sees_b;
+    };
+    const Case cases[] = {
+        {true, true, 1, 1, true},   {false, true, 1, 1, false}, {true, false, 1, 1, false},
+        {true, true, 2, 1, false},  {true, true, 6, 4, true},
+    };
+    for (const Case& k : cases) {
+        Log log;
+        HeadlessFixture f;
+        Area* a = add_area(f.root(), "a", {0, 0}, {10, 10}, &log);
+        Area* b = add_area(f.root(), "b", {5, 0}, {10, 10}, &log);
+        a->monitoring = k.a_monitoring;
+        a->collision_mask = k.a_mask;
+        b->monitorable = k.b_monitorable;
+        b->collision_layer = k.b_layer;
+        b->collision_mask = 0xffff;
+        f.step();
+        bool a_saw = std::count(log.lines.begin(), log.lines.end(), "a +b") == 1;
+        bool b_saw = std::count(log.lines.begin(), log.lines.end(), "b +a") == 1;
+        EXPECT_EQ(a_saw, k.a_sees_b) << k.a_monitoring << k.b_monitorable << k.a_mask << k.b_layer;
+        EXPECT_EQ(a->overlaps_area(b), k.a_sees_b);
+        EXPECT_TRUE(b_saw);  // b monitors, a is monitorable on layer 1 = b's mask
+    }
+}
+
+TEST(Area, ExitOnShapeDisableModeDisableAndFree) {
+    Log log;  // outlives the tree, whose teardown still sends exits
+    HeadlessFixture f;
+    Area* a = add_area(f.root(), "a", {0, 0}, {20, 20}, &log);
+    Area* b = add_area(f.root(), "b", {5, 5}, {20, 20}, &log);
+    f.step();
+    ASSERT_EQ(log.lines.size(), 2u);
+    log.lines.clear();
+
+    auto* shape = static_cast<CollisionShape*>(b->child(0));
+    shape->disabled = true;
+    f.step();
+    EXPECT_EQ(log.lines, (Lines{"a -b", "b -a"}));
+    shape->disabled = false;
+    f.step();
+    log.lines.clear();
+
+    b->set_process_mode(ProcessMode::Disabled);
+    f.step();
+    EXPECT_EQ(log.lines, (Lines{"a -b", "b -a"}));
+    b->set_process_mode(ProcessMode::Inherit);
+    f.step();
+    log.lines.clear();
+
+    // hiding changes nothing
+    b->hide();
+    f.step();
+    EXPECT_TRUE(log.lines.empty());
+
+    b->queue_free();
+    f.step();
+    EXPECT_EQ(log.lines, (Lines{"a -b", "b -a"}));
+    EXPECT_FALSE(a->has_overlapping_areas());
+}
+
+TEST(Area, NoStepWhilePaused) {
+    Log log;  // outlives the tree, whose teardown still sends exits
+    HeadlessFixture f;
+    add_area(f.root(), "a", {0, 0}, {20, 20}, &log);
+    add_area(f.root(), "b", {5, 5}, {20, 20}, &log);
+    f.tree->set_paused(true);
+    f.step(3);
+    EXPECT_TRUE(log.lines.empty());
+    f.tree->set_paused(false);
+    f.step();
+    EXPECT_EQ(log.lines.size(), 2u);
+}
+
+TEST(Area, OverlapListFollowsTreeOrder) {
+    HeadlessFixture f;
+    Area* target = add_area(f.root(), "target", {0, 0}, {100, 100});
+    Node* holder = f.root()->make_child<Node>("holder");
+    Area* x = add_area(holder, "x", {0, 0}, {10, 10});
+    Area* y = add_area(holder, "y", {10, 0}, {10, 10});
+    Area* z = add_area(f.root(), "z", {20, 0}, {10, 10});
+    holder->move_child(y, 0);
+    f.step();
+    EXPECT_EQ(target->get_overlapping_areas(), (std::vector<Area*>{y, x, z}));
+    EXPECT_EQ(z->get_overlapping_areas(), (std::vector<Area*>{target}));
+}
+
+TEST(Area, HandlersMayFreeAndMoveDuringTheNotices) {
+    Log log;  // outlives the tree, whose teardown still sends exits
+    HeadlessFixture f;
+    Area* bullet = add_area(f.root(), "bullet", {0, 0}, {10, 10}, &log);
+    Area* z1 = add_area(f.root(), "z1", {2, 0}, {10, 10}, &log);
+    add_area(f.root(), "z2", {4, 0}, {10, 10}, &log);
+    std::unique_ptr<Node> detached;
+    // the bullet is consumed at its first hit and torn out of the tree at once
+    bullet->area_entered.connect([&](Area*) {
+        if (!detached) detached = f.root()->remove_child(bullet);
+    });
+    z1->area_entered.connect([&](Area* o) {
+        if (o->name() == "z2") o->set_position({500, 500});
+    });
+    f.step();
+    detached.reset();
+    f.step(2);
+    // every entered has its exited; nothing reaches the freed bullet after it went
+    int balance = 0;
+    for (auto& l : log.lines) balance += l.find(" +") != std::string::npos ? 1 : -1;
+    EXPECT_EQ(balance, 0) << ::testing::PrintToString(log.lines);
+    EXPECT_EQ(log.lines.front(), "bullet +z1");
+}
+
+/// The grid must find exactly the overlaps a brute-force check finds, rotated boxes and circles included.
+TEST(Area, BroadPhaseAgreesWithBruteForce) {
+    HeadlessFixture f;
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> pos(-300, 1300), ypos(-100, 700), sz(2, 160), ang(0, 3.2);
+    std::vector<Area*> areas;
+    for (int i = 0; i < 400; ++i) {
+        auto* a = f.root()->make_child<Area>("a" + std::to_string(i));
+        a->set_position({pos(rng), ypos(rng)});
+        if (i % 5 == 0) a->set_rotation(ang(rng));
+        if (i % 3 == 0) a->add_child(CollisionShape::circle(sz(rng) / 2));
+        else a->add_child(CollisionShape::rect({sz(rng), sz(rng)}));
+        if (i == 7) a->add_child(CollisionShape::rect({3000, 20}));  // a huge one
+        areas.push_back(a);
+    }
+    f.step();
+    // brute force: sample each pair's shapes finely through has_point
+    auto meets = [](Area* a, Area* b) {
+        for (CollisionShape* s : a->shapes()) {
+            Transform2D t = a->global_transform() * s->transform();
+            double hx = s->kind == CollisionShape::Kind::Circle ? s->radius : s->size.x / 2;
+            double hy = s->kind == CollisionShape::Kind::Circle ? s->radius : s->size.y / 2;
+            for (double u = -0.98; u <= 0.98; u += 0.14)
+                for (double v = -0.98; v <= 0.98; v += 0.14) {
+                    if (s->kind == CollisionShape::Kind::Circle && u * u + v * v >= 0.96) continue;
+                    if (b->has_point(t.xform({u * hx, v * hy}))) return true;
+                }
+        }
+        return false;
+    };
+    int found = 0, sampled = 0;
+    for (Area* a : areas) {
+        for (Area* b : areas) {
+            if (a == b) continue;
+            bool listed = a->overlaps_area(b);
+            found += listed;
+            if (!listed) {
+                bool near = a->position().distance_to(b->position()) < 240;
+                if (!near && a->name() != "a7" && b->name() != "a7") continue;
+                bool m = meets(a, b) || meets(b, a);
+                sampled += m;
+                EXPECT_FALSE(m) << a->name() << " " << b->name();
+            }
+        }
+    }
+    EXPECT_GT(found, 100);
+    EXPECT_EQ(sampled, 0);
+    for (Area* a : areas)
+        for (Area* b : a->get_overlapping_areas()) EXPECT_TRUE(b->overlaps_area(a));
+}
+
+TEST(ScreenNotifier, EntersAndLeavesWithTheCameraView) {
+    int in = 0, out = 0;
+    HeadlessFixture f;
+    auto* cam = f.root()->make_child<Camera2D>("cam");
+    cam->set_position({-192, 0});
+    auto* n = f.root()->make_child<VisibleOnScreenNotifier>("n");
+    n->screen_entered.connect([&] { ++in; });
+    n->screen_exited.connect([&] { ++out; });
+    n->set_position({-100, 300});
+    f.step();
+    EXPECT_EQ(in, 1);
+    EXPECT_TRUE(n->is_on_screen());
+    n->set_position({-192 + SceneTree::kViewW + 20, 300});  // just past the right edge
+    f.step();
+    EXPECT_EQ(out, 1);
+    f.step(3);
+    EXPECT_EQ(in + out, 2);
+    cam->set_position({100, 0});
+    f.step();
+    EXPECT_EQ(in, 2);
+}
+
+TEST(AreaMouse, HoverEnterExitAndPressThroughTheCamera) {
+    std::vector<std::string> log;
+    HeadlessFixture f;
+    auto* cam = f.root()->make_child<Camera2D>("cam");
+    cam->set_position({-192, 0});
+    Area* sun = add_area(f.root(), "sun", {300, 200}, {40, 40});
+    Area* other = add_area(f.root(), "other", {310, 200}, {40, 40});
+    other->input_pickable = false;
+    sun->mouse_entered.connect([&] { log.push_back("enter"); });
+    sun->mouse_exited.connect([&] { log.push_back("exit"); });
+    sun->input_event.connect([&](InputEvent& ev) {
+        if (ev.type == InputEvent::Type::MouseButton && ev.pressed) log.push_back("press");
+    });
+    other->mouse_entered.connect([&] { log.push_back("other"); });
+    f.step();
+    f.tree->inject_mouse_move({305, 205});
+    f.step();
+    EXPECT_EQ(log, (std::vector<std::string>{"enter"}));
+    f.tree->click("sbzj", {305, 205});
+    EXPECT_EQ(log, (std::vector<std::string>{"enter", "press"}));
+    f.tree->inject_mouse_move({0, 0});
+    f.step();
+    EXPECT_EQ(log.back(), "exit");
+    EXPECT_FALSE(sun->is_mouse_over());
+}
+
+} // namespace
