@@ -163,4 +163,57 @@ TEST(Gui, TextGoesToTheFocusedControlOnly) {
     EXPECT_EQ(f.tree->gui().focused(), nullptr);
 }
 
+struct GlobalHandler : Node {
+    ENG_NODE(GlobalHandler)
+public:
+    using Node::Node;
+    std::vector<std::string>* log = nullptr;
+    bool consume = false;
+
+protected:
+    void on_input(InputEvent& ev) override {
+        if (ev.type != InputEvent::Type::MouseButton || !ev.pressed) return;
+        log->push_back("global");
+        if (consume) ev.handled = true;
+    }
+};
+
+TEST(InputOrder, GlobalHandlerThenControlThenAreaUnlessConsumed) {
+    std::vector<std::string> log;
+    HeadlessFixture f;
+    auto* g = f.root()->make_child<GlobalHandler>("g");
+    g->log = &log;
+    auto* area = f.root()->make_child<Area>("area");
+    area->add_child(CollisionShape::rect({400, 400}));
+    area->input_event.connect([&](InputEvent& ev) {
+        if (ev.type == InputEvent::Type::MouseButton && ev.pressed) log.push_back("area");
+    });
+    Counts c;
+    BaseButton* b = add_button(f.root(), "b", {0, 0, 50, 50}, &c);
+    b->button_down.connect([&] { log.push_back("button"); });
+    f.step();
+
+    f.tree->click("sbzj", {10, 10});  // on the button: it consumes the press
+    EXPECT_EQ(log, (std::vector<std::string>{"global", "button"}));
+    log.clear();
+    f.tree->click("sbzj", {100, 100});  // beside the button: the area gets it
+    EXPECT_EQ(log, (std::vector<std::string>{"global", "area"}));
+    log.clear();
+    g->consume = true;
+    f.tree->click("sbzj", {10, 10});
+    f.tree->click("sbzj", {100, 100});
+    EXPECT_EQ(log, (std::vector<std::string>{"global", "global"}));
+    log.clear();
+    // a Stop control also keeps the area below from hover
+    g->consume = false;
+    int hovered = 0;
+    area->mouse_entered.connect([&] { ++hovered; });
+    f.tree->inject_mouse_move({10, 10});
+    f.step();
+    EXPECT_EQ(hovered, 0);
+    f.tree->inject_mouse_move({100, 100});
+    f.step();
+    EXPECT_EQ(hovered, 1);
+}
+
 } // namespace
