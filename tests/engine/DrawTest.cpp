@@ -1,0 +1,277 @@
+// Drawing through the software renderer: what lands on which pixel, text caching, input mapping, pacing.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/backend/sdl/FramePacer.h"
+#include "engine/backend/sdl/OffscreenTarget.h"
+#include "engine/backend/sdl/SdlInput.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Node2D.h"
+#include "engine/core/SceneTree.h"
+#include "engine/draw/TextMeasure.h"
+
+using namespace eng;
+
+namespace {
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kBlue{0, 0, 1};
+constexpr Color kWhite{1, 1, 1};
+const Rgba kBlack{0, 0, 0, 255};
+
+bool near(Rgba a, Rgba b, int tol = 3) {
+    return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
+}
+
+::testing::AssertionResult pixel_is(OffscreenTarget& t, int x, int y, Rgba want, int tol = 3) {
+    Rgba got = t.pixel(x, y);
+    if (near(got, want, tol)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "pixel (" << x << "," << y << ") is " << int(got.r) << "," << int(got.g)
+                                         << "," << int(got.b) << " not " << int(want.r) << "," << int(want.g) << ","
+                                         << int(want.b);
+}
+
+class DrawTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        SDL_Init(0);
+    }
+    Node2D* add_rect(Node* parent, Rect2 r, Color c, Vec2 pos = {}) {
+        auto* n = parent->make_child<Node2D>("rect");
+        n->set_position(pos);
+        n->look.rect(r, c);
+        return n;
+    }
+    Node* scene() {
+        if (!tree.current_scene()) tree.set_current_scene(std::make_unique<Node2D>("Scene"));
+        return tree.current_scene();
+    }
+    SceneTree tree;
+};
+
+TEST_F(DrawTest, WorldIsDrawnThroughTheCameraAtOneAndAHalfPixelsPerUnit) {
+    OffscreenTarget t(1600, 900);
+    ASSERT_TRUE(t.ok());
+    auto* cam = scene()->make_child<Camera2D>("Camera2D");
+    cam->set_position({100, 0});
+    add_rect(scene(), {{200, 100}, {100, 50}}, kRed);  // view (100,100)-(200,150): pixels (150,150)-(300,225)
+    t.render(tree);
+    EXPECT_TRUE(pixel_is(t, 152, 152, {255, 0, 0, 255}));
+    EXPECT_TRUE(pixel_is(t, 297, 222, {255, 0, 0, 255}));
+    EXPECT_TRUE(pixel_is(t, 147, 152, kBlack));
+    EXPECT_TRUE(pixel_is(t, 303, 152, kBlack));
+    EXPECT_TRUE(pixel_is(t, 152, 228, kBlack));
+    // A canvas layer ignores the camera.
+    auto* hud = scene()->make_child<CanvasLayer>("HUD");
+    add_rect(hud, {{0, 0}, {20, 20}}, kBlue);
+    t.render(tree);
+    EXPECT_TRUE(pixel_is(t, 10, 10, {0, 0, 255, 255}));
+}
+
+TEST_F(DrawTest, ViewIsLetterboxedWhenTheTargetAspectDiffers) {
+    auto* hud = scene()->make_child<CanvasLayer>("HUD");
+    add_rect(hud, {{0, 0}, {SceneTree::kViewW, SceneTree::kViewH}}, kWhite);
+    add_rect(hud, {{-500, -500}, {3000, 3000}}, kWhite);  // drawing past the view stays out of the bars
+    struct Case { int w, h; int in_x, in_y; int bar_x, bar_y; };
+    for (Case c : {Case{1600, 1200, 800, 160, 800, 140}, Case{1600, 1200, 800, 1040, 800, 1060},
+                   Case{2000, 900, 210, 450, 190, 450}, Case{2000, 900, 1790, 450, 1810, 450}}) {
+        OffscreenTarget t(c.w, c.h);
+        t.render(tree);
+        EXPECT_TRUE(pixel_is(t, c.in_x, c.in_y, {255, 255, 255, 255})) << c.w << "x" << c.h;
+        EXPECT_TRUE(pixel_is(t, c.bar_x, c.bar_y, kBlack)) << c.w << "x" << c.h;
+    }
+}
+
+TEST_F(DrawTest, ColourMultipliersTintBrightenAndFade) {
+    OffscreenTarget t(1600, 900);
+    auto* parent = add_rect(scene(), {{0, 0}, {10, 10}}, kWhite, {0, 0});
+    parent->set_modulate({1, 0.5f, 0.5f});
+    add_rect(parent, {{0, 0}, {40, 40}}, kWhite, {100, 100});                      // tinted by the parent
+    add_rect(parent, {{0, 0}, {40, 40}}, {0.4f, 0.4f, 0.4f}, {200, 100})->set_modulate({2, 2, 2});  // brighter
+    parent->set_self_modulate({0, 1, 0});  // the parent's own look only
+    add_rect(scene(), {{0, 0}, {40, 40}}, kBlue, {300, 100});
+    add_rect(scene(), {{0, 0}, {40, 40}}, {1, 0, 0, 0.5f}, {300, 100});            // half over blue
+    t.render(tree);
+    EXPECT_TRUE(pixel_is(t, 5, 5, {0, 128, 0, 255}));
+    EXPECT_TRUE(pixel_is(t, 180, 180, {255, 128, 128, 255}));
+    EXPECT_TRUE(pixel_is(t, 330, 180, {204, 102, 102, 255}));
+    EXPECT_TRUE(pixel_is(t, 480, 180, {128, 0, 127, 255}, 4));
+}
+
+TEST_F(DrawTest, LayersThenZThenTreeOrderDecideWhatIsOnTop) {
+    OffscreenTarget t(1600, 900);
+    add_rect(scene(), {{0, 0}, {40, 40}}, kBlue, {100, 100})->set_z_index(1);
+    add_rect(scene(), {{0, 0}, {40, 40}}, kRed, {100, 100});  // later in the tree, lower z
+    // Relative z adds up: a child with z 0 under a z 2 parent beats a z 1 sibling later on.
+    auto* high = add_rect(scene(), {{0, 0}, {1, 1}}, kWhite, {300, 100});
+    high->set_z_index(2);
+    add_rect(high, {{0, 0}, {40, 40}}, kBlue);
+    add_rect(scene(), {{0, 0}, {40, 40}}, kRed, {300, 100})->set_z_index(1);
+    // Any layer above the world beats any world z; higher layers beat lower ones.
+    add_rect(scene(), {{0, 0}, {40, 40}}, kRed, {500, 100})->set_z_index(100);
+    auto* top = scene()->make_child<CanvasLayer>("Top", 2);
+    auto* mid = scene()->make_child<CanvasLayer>("Mid", 1);
+    add_rect(top, {{0, 0}, {40, 40}}, kBlue, {500, 100});
+    add_rect(mid, {{0, 0}, {40, 40}}, kWhite, {500, 100})->set_z_index(50);
+    t.render(tree);
+    EXPECT_TRUE(pixel_is(t, 180, 180, {0, 0, 255, 255}));
+    EXPECT_TRUE(pixel_is(t, 480, 180, {0, 0, 255, 255}));
+    EXPECT_TRUE(pixel_is(t, 780, 180, {0, 0, 255, 255}));
+}
+
+TEST_F(DrawTest, TransformsRotateMirrorAndHide) {
+    OffscreenTarget t(1600, 900);
+    auto* turned = add_rect(scene(), {{0, 0}, {100, 10}}, kRed, {100, 100});
+    turned->set_rotation(3.14159265 / 2);  // now covers x 90..100, y 100..200
+    auto* mirrored = add_rect(scene(), {{0, 0}, {100, 10}}, kBlue, {500, 300});
+    mirrored->set_scale({-1, 1});  // now covers x 400..500
+    auto* hidden = add_rect(scene(), {{0, 0}, {1, 1}}, kWhite, {700, 100});
+    add_rect(hidden, {{0, 0}, {40, 40}}, kWhite);
+    hidden->hide();
+    auto* layer = scene()->make_child<CanvasLayer>("Hidden");
+    add_rect(layer, {{800, 100}, {40, 40}}, kWhite);
+    layer->set_visible(false);
+    t.render(tree);
+    EXPECT_TRUE(pixel_is(t, 142, 270, {255, 0, 0, 255}));
+    EXPECT_TRUE(pixel_is(t, 160, 270, kBlack));
+    EXPECT_TRUE(pixel_is(t, 675, 457, {0, 0, 255, 255}));
+    EXPECT_TRUE(pixel_is(t, 825, 457, kBlack));
+    EXPECT_TRUE(pixel_is(t, 1080, 180, kBlack));
+    EXPECT_TRUE(pixel_is(t, 1230, 180, kBlack));
+}
+
+TEST_F(DrawTest, ShapesFillWhereTheyShould) {
+    OffscreenTarget t(1600, 900);
+    auto* n = scene()->make_child<Node2D>("shapes");
+    // An L: the notch at the top right stays empty.
+    n->look.polygon({{100, 100}, {140, 100}, {140, 160}, {200, 160}, {200, 200}, {100, 200}}, kRed);
+    n->look.circle({400, 150}, 40, kBlue);
+    n->look.ellipse({600, 150}, {60, 20}, kWhite).outlined(kRed, 4);
+    n->look.line({{100, 300}, {300, 300}}, kWhite, 4);
+    n->look.frame({{400, 300}, {100, 60}}, kBlue, 4);
+    t.render(tree);
+    EXPECT_TRUE(pixel_is(t, 165, 285, {255, 0, 0, 255}));  // view (110,190)
+    EXPECT_TRUE(pixel_is(t, 270, 285, {255, 0, 0, 255}));  // view (180,190)
+    EXPECT_TRUE(pixel_is(t, 270, 180, kBlack));            // view (180,120): the notch
+    EXPECT_TRUE(pixel_is(t, 600, 225, {0, 0, 255, 255}));
+    EXPECT_TRUE(pixel_is(t, 600 + 57, 225 + 57, kBlack));  // beyond the circle's edge on the diagonal
+    EXPECT_TRUE(pixel_is(t, 900, 225, {255, 255, 255, 255}));
+    EXPECT_TRUE(pixel_is(t, 900, 225 - 30, {255, 0, 0, 255}, 40));  // the outline at the top
+    EXPECT_TRUE(pixel_is(t, 300, 450, {255, 255, 255, 255}));
+    EXPECT_TRUE(pixel_is(t, 300, 460, kBlack));
+    EXPECT_TRUE(pixel_is(t, 600, 495, {0, 0, 255, 255}));  // frame edge
+    EXPECT_TRUE(pixel_is(t, 675, 495, kBlack));            // frame inside stays empty
+}
+
+TEST_F(DrawTest, FixedLabelIsRasterisedOnceAndChangedTextAgain) {
+    OffscreenTarget t(1600, 900);
+    auto* label = scene()->make_child<Node2D>("label");
+    label->set_position({100, 100});
+    label->look.text({0, 0}, "草坪守卫 150", 20, kWhite);
+    for (int i = 0; i < 100; ++i) {
+        tree.step();
+        t.render(tree);
+    }
+    EXPECT_EQ(t.renderer().text_cache().rasterizations(), 1u);
+    if (t.fonts().ok()) {
+        int lit = 0;
+        for (int y = 150; y < 185; ++y)
+            for (int x = 150; x < 200; ++x) lit += t.pixel(x, y).r > 128;
+        EXPECT_GT(lit, 20) << "the first glyph should be drawn near the label's anchor";
+    }
+    label->look.shapes[0].text = "草坪守卫 125";
+    t.render(tree);
+    t.render(tree);
+    EXPECT_EQ(t.renderer().text_cache().rasterizations(), 2u);
+    // Colour comes from the vertices, so a tint costs no new run.
+    label->set_modulate({1, 0, 0});
+    t.render(tree);
+    EXPECT_EQ(t.renderer().text_cache().rasterizations(), 2u);
+}
+
+TEST(TextMeasureTest, EstimateCountsWideAndNarrowCharactersAndLines) {
+    set_text_measurer({});
+    EXPECT_DOUBLE_EQ(measure_text("草坪守卫", 20).x, 80);
+    EXPECT_DOUBLE_EQ(measure_text("ab", 20).x, 22);
+    Vec2 two = measure_text("阳光\n不足了", 10);
+    EXPECT_DOUBLE_EQ(two.x, 30);
+    EXPECT_DOUBLE_EQ(two.y, 24);
+    EXPECT_GT(measure_text("\xff\xfe", 10).x, 0);  // broken UTF-8 still measures
+}
+
+TEST(SdlInputTest, MouseGoesBackThroughTheFitAndKeysGetTheirNames) {
+    ViewFit fit = ViewFit::fit(1600, 1200);  // bars of 150 px above and below
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_RIGHT;
+    e.button.x = 300;
+    e.button.y = 300;
+    auto ev = translate_event(e, fit);
+    ASSERT_TRUE(ev);
+    EXPECT_TRUE(ev->is_action_pressed("sbyj"));
+    EXPECT_NEAR(ev->view_pos.x, 200, 1e-9);
+    EXPECT_NEAR(ev->view_pos.y, 100, 1e-9);
+
+    struct Case { SDL_Keycode key; const char* name; };
+    for (Case c : {Case{SDLK_ESCAPE, "Escape"}, Case{SDLK_1, "1"}, Case{SDLK_4, "4"}, Case{SDLK_BACKSPACE, "Backspace"},
+                   Case{SDLK_RETURN, "Return"}, Case{SDLK_LEFT, "Left"}, Case{SDLK_RIGHT, "Right"}, Case{SDLK_a, "a"},
+                   Case{SDLK_z, "z"}}) {
+        SDL_Event k{};
+        k.type = SDL_KEYDOWN;
+        k.key.keysym.sym = c.key;
+        auto kev = translate_event(k, fit);
+        ASSERT_TRUE(kev) << c.name;
+        EXPECT_EQ(kev->key, c.name);
+        EXPECT_TRUE(kev->pressed);
+    }
+    SDL_Event esc_repeat{};
+    esc_repeat.type = SDL_KEYDOWN;
+    esc_repeat.key.keysym.sym = SDLK_ESCAPE;
+    esc_repeat.key.repeat = 1;
+    EXPECT_FALSE(translate_event(esc_repeat, fit)) << "holding Escape must not toggle the pause again";
+    esc_repeat.key.keysym.sym = SDLK_BACKSPACE;
+    EXPECT_TRUE(translate_event(esc_repeat, fit)) << "holding Backspace keeps deleting";
+
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::snprintf(text.text.text, sizeof text.text.text, "%s", "草坪");
+    auto tev = translate_event(text, fit);
+    ASSERT_TRUE(tev);
+    EXPECT_EQ(tev->type, InputEvent::Type::Text);
+    EXPECT_EQ(tev->text, "草坪");
+}
+
+TEST(FramePacerTest, RunsAtTheRateAndCapsCatchUp) {
+    FramePacer p(600);  // 10 ticks a frame
+    EXPECT_EQ(p.frames_due(1000), 1);
+    EXPECT_EQ(p.frames_due(1005), 0);
+    EXPECT_EQ(p.ticks_until_next(1005), 5u);
+    EXPECT_EQ(p.frames_due(1010), 1);
+    EXPECT_EQ(p.frames_due(1030), 2);
+    EXPECT_EQ(p.frames_due(5000), 5) << "a stall catches up a few frames, not hundreds";
+    EXPECT_EQ(p.frames_due(5001), 0);
+    EXPECT_EQ(p.frames_due(5010), 1);
+}
+
+TEST_F(DrawTest, SnapshotIsWrittenAsPng) {
+    OffscreenTarget t(160, 90);
+    add_rect(scene(), {{0, 0}, {50, 50}}, kRed);
+    t.render(tree);
+    std::string path = ::testing::TempDir() + "draw_test.png";
+    std::string error;
+    ASSERT_TRUE(t.save_png(path, &error)) << error;
+    std::ifstream f(path, std::ios::binary);
+    char sig[8] = {};
+    f.read(sig, 8);
+    EXPECT_EQ(std::string(sig + 1, 3), "PNG");
+    EXPECT_FALSE(t.save_png("/nonexistent-dir/x.png", &error));
+    EXPECT_FALSE(error.empty());
+    std::remove(path.c_str());
+}
+
+} // namespace
