@@ -19,6 +19,8 @@ public:
     virtual void stop(VoiceId voice) = 0;
     virtual void set_pitch(VoiceId voice, double pitch) = 0;
     virtual void set_volume_db(VoiceId voice, double db) = 0;
+    /// Holds a voice where it is (its player's node is paused) or lets it go on.
+    virtual void set_paused(VoiceId /*voice*/, bool /*paused*/) {}
     /// Whether the voice is still sounding (a one-shot voice ends by itself).
     virtual bool is_active(VoiceId voice) const = 0;
 };

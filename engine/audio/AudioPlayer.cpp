@@ -51,27 +51,39 @@ void AudioPlayer::stop() {
 void AudioPlayer::set_pitch_scale(double p) {
     if (std::isnan(p)) return;
     pitch_ = std::max(kMinPitch, p);
-    if (voice_ && voice_out_) voice_out_->set_pitch(voice_, pitch_);
+    if (voice_ && voice_out_ && voice_out_ == out()) voice_out_->set_pitch(voice_, pitch_);
 }
 
 void AudioPlayer::set_volume_db(double db) {
     volume_db_ = db;
-    if (voice_ && voice_out_) voice_out_->set_volume_db(voice_, db);
+    if (voice_ && voice_out_ && voice_out_ == out()) voice_out_->set_volume_db(voice_, db);
 }
 
 void AudioPlayer::start_voice() {
     voice_out_ = out();
     if (voice_out_)
         voice_ = voice_out_->start(stream_, pos_, pitch_, volume_db_, audio_buses().index_or_master(bus_), loop_);
+    sync_pause();
 }
 
 void AudioPlayer::stop_voice() {
-    if (voice_ && voice_out_) voice_out_->stop(voice_);
+    // Only the device still attached to the tree is told; one swapped out may be gone already.
+    if (voice_ && voice_out_ && voice_out_ == out()) voice_out_->stop(voice_);
     voice_ = 0;
     voice_out_ = nullptr;
+    voice_paused_ = false;
+}
+
+void AudioPlayer::sync_pause() {
+    // The device holds the voice while this node's time stands still, so both stay in step.
+    bool hold = playing_ && !can_process();
+    if (!voice_ || !voice_out_ || voice_out_ != out() || hold == voice_paused_) return;
+    voice_paused_ = hold;
+    voice_out_->set_paused(voice_, hold);
 }
 
 void AudioPlayer::on_enter_tree() {
+    pause_conn_ = tree()->paused_changed.connect([this](bool) { sync_pause(); }, this);
     if (playing_) start_voice();
     else if (autoplay_) play();
 }
@@ -80,10 +92,13 @@ void AudioPlayer::on_exit_tree() {
     // Leaving the tree silences the player; a sound that already ended is left to ring out.
     stop_voice();
     playing_ = false;
+    if (pause_conn_) tree()->paused_changed.disconnect(pause_conn_);
+    pause_conn_ = 0;
 }
 
 void AudioPlayer::on_advance_time(double dt) {
     if (!playing_ || !stream_) return;
+    if (voice_paused_) sync_pause();
     pos_ += dt * pitch_;
     double len = stream_->length();
     if (pos_ + kEndEpsilon < len) return;

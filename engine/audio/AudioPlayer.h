@@ -57,6 +57,7 @@ private:
     AudioOut* out() const;
     void start_voice();
     void stop_voice();
+    void sync_pause();
 
     std::shared_ptr<const Sound> stream_;
     double pitch_ = 1;
@@ -69,6 +70,8 @@ private:
     double pos_ = 0;
     AudioOut::VoiceId voice_ = 0;
     AudioOut* voice_out_ = nullptr;
+    bool voice_paused_ = false;
+    unsigned pause_conn_ = 0;
 };
 
 } // namespace eng

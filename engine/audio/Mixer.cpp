@@ -36,6 +36,12 @@ void Mixer::set_volume_db(VoiceId voice, double db) {
         if (v.id == voice) v.gain = static_cast<float>(db_to_linear(db));
 }
 
+void Mixer::set_paused(VoiceId voice, bool paused) {
+    std::lock_guard lk(mu_);
+    for (auto& v : voices_)
+        if (v.id == voice) v.paused = paused;
+}
+
 bool Mixer::is_active(VoiceId voice) const {
     std::lock_guard lk(mu_);
     for (auto& v : voices_)
@@ -53,6 +59,7 @@ void Mixer::mix(float* out, int frames) {
     std::lock_guard lk(mu_);
     auto& buses = audio_buses();
     for (auto& v : voices_) {
+        if (v.paused) continue;
         const auto& s = v.sound->samples;
         const double n = static_cast<double>(s.size());
         const double step = v.pitch * v.sound->rate / out_rate_;

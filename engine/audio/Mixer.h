@@ -21,6 +21,7 @@ public:
     void set_pitch(VoiceId voice, double pitch) override;
     void set_volume_db(VoiceId voice, double db) override;
     bool is_active(VoiceId voice) const override;
+    void set_paused(VoiceId voice, bool paused) override;
 
     /// Fills `frames` stereo frames (2 floats each), ending one-shot voices that run out.
     void mix(float* out, int frames);
@@ -37,6 +38,7 @@ private:
         float gain;    // from the voice's own volume
         int bus;
         bool loop;
+        bool paused = false;
     };
     mutable std::mutex mu_;
     std::vector<Voice> voices_;

@@ -78,7 +78,13 @@ public:
     double time_scale() const { return time_scale_; }
     void set_time_scale(double s) { time_scale_ = s; }
     bool paused() const { return paused_; }
-    void set_paused(bool p) { paused_ = p; }
+    void set_paused(bool p) {
+        if (p == paused_) return;
+        paused_ = p;
+        paused_changed.emit(p);
+    }
+    /// The pause flag changed (sound players pause their voices with their nodes).
+    Signal<bool> paused_changed;
     /// Seconds a pausable node advances this frame.
     double scaled_delta() const { return kFrameDt * time_scale_; }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 #include "engine/audio/AudioBus.h"
 #include "engine/audio/AudioPlayer.h"
@@ -124,6 +125,8 @@ struct RecordingOut : AudioOut {
     void set_pitch(VoiceId, double p) override { last_pitch = p; }
     void set_volume_db(VoiceId, double) override {}
     bool is_active(VoiceId) const override { return true; }
+    void set_paused(VoiceId v, bool p) override { paused[v] = p; }
+    std::map<VoiceId, bool> paused;
 };
 } // namespace
 
@@ -190,4 +193,42 @@ TEST(MixerTest, PitchShortensTheVoiceAndBusGainScalesIt) {
     mx.mix(buf.data(), 400);
     for (float x : buf) ASSERT_EQ(x, 0.0f);
     audio_buses().reset();
+}
+
+TEST(AudioPlayerTest, PauseHoldsTheVoicesOfPausablePlayersOnly) {
+    HeadlessFixture f;
+    RecordingOut out;
+    f.tree->set_audio(&out);
+    auto* sfx = f.root()->make_child<AudioPlayer>("sfx", Sound::silent(1.0));
+    auto* click = f.root()->make_child<AudioPlayer>("click", Sound::silent(1.0));
+    click->set_process_mode(ProcessMode::Always);  // interface clicks sound in the pause menu
+    sfx->play();
+    click->play();
+    f.step();
+    f.tree->set_paused(true);
+    EXPECT_TRUE(out.paused[1]);
+    EXPECT_EQ(out.paused.count(2), 0u);
+    f.step(5);
+    f.tree->set_paused(false);
+    f.step();
+    EXPECT_FALSE(out.paused[1]);
+    EXPECT_NEAR(sfx->playback_position(), 2 / 60.0, 1e-9);
+    f.tree->set_audio(nullptr);
+}
+
+TEST(MixerTest, PausedVoiceKeepsItsPlace) {
+    auto s = std::make_shared<Sound>();
+    s->samples.assign(100, 0.25f);
+    Mixer mx;
+    auto v = mx.start(s, 0, 1.0, 0, AudioBuses::kMaster, false);
+    std::vector<float> buf(2 * 60);
+    mx.mix(buf.data(), 60);
+    mx.set_paused(v, true);
+    mx.mix(buf.data(), 60);
+    EXPECT_EQ(buf[0], 0.0f);
+    mx.set_paused(v, false);
+    mx.mix(buf.data(), 60);
+    EXPECT_FLOAT_EQ(buf[2 * 39], 0.25f);  // the 40 frames left, then silence
+    EXPECT_EQ(buf[2 * 40], 0.0f);
+    EXPECT_FALSE(mx.is_active(v));
 }
