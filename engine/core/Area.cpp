@@ -49,8 +49,8 @@ Where locate(const Node2D* n) {
             w.disabled = p->process_mode() == ProcessMode::Disabled;
         }
         if (xf_done) continue;
-        if (auto* p2 = dynamic_cast<const Node2D*>(p)) {
-            w.xf = local_xf(p2) * w.xf;
+        if (p->is_canvas_item()) {
+            w.xf = local_xf(static_cast<const Node2D*>(p)) * w.xf;
         } else if (auto* l = dynamic_cast<const CanvasLayer*>(p)) {
             w.in_layer = true;
             w.layer_offset = l->offset;
@@ -377,34 +377,44 @@ void CollisionWorld::find_pairs() {
         auto cx = [&](double x) { return std::clamp(static_cast<long>((x - X0) / cell), 0L, nx - 1); };
         auto cy = [&](double y) { return std::clamp(static_cast<long>((y - Y0) / cell), 0L, ny - 1); };
         cell_start_.assign(static_cast<size_t>(nx * ny) + 1, 0);
-        // counting sort of (cell, shape)
+        range_.resize(n);
         for (int k = 0; k < n; ++k) {
             if (is_big_[k]) continue;
             const Placed& p = placed_[k];
-            for (long y = cy(p.y0), y1 = cy(p.y1); y <= y1; ++y)
-                for (long x = cx(p.x0), x1 = cx(p.x1); x <= x1; ++x) ++cell_start_[y * nx + x + 1];
+            range_[k] = {static_cast<int>(cx(p.x0)), static_cast<int>(cy(p.y0)), static_cast<int>(cx(p.x1)),
+                         static_cast<int>(cy(p.y1))};
+        }
+        // counting sort of (cell, shape)
+        for (int k = 0; k < n; ++k) {
+            if (is_big_[k]) continue;
+            const CellRange& r = range_[k];
+            for (long y = r.y0; y <= r.y1; ++y)
+                for (long x = r.x0; x <= r.x1; ++x) ++cell_start_[y * nx + x + 1];
         }
         for (size_t c = 1; c < cell_start_.size(); ++c) cell_start_[c] += cell_start_[c - 1];
         cell_items_.resize(cell_start_.back());
         cell_fill_.assign(cell_start_.begin(), cell_start_.end() - 1);
         for (int k = 0; k < n; ++k) {
             if (is_big_[k]) continue;
-            const Placed& p = placed_[k];
-            for (long y = cy(p.y0), y1 = cy(p.y1); y <= y1; ++y)
-                for (long x = cx(p.x0), x1 = cx(p.x1); x <= x1; ++x) cell_items_[cell_fill_[y * nx + x]++] = k;
+            const CellRange& r = range_[k];
+            for (long y = r.y0; y <= r.y1; ++y)
+                for (long x = r.x0; x <= r.x1; ++x) cell_items_[cell_fill_[y * nx + x]++] = k;
         }
         for (long c = 0; c < nx * ny; ++c) {
             int b = cell_start_[c], e = cell_start_[c + 1];
             if (e - b < 2) continue;
-            long x = c % nx, y = c / nx;
+            int x = static_cast<int>(c % nx), y = static_cast<int>(c / nx);
             for (int i = b; i < e; ++i) {
                 int p = cell_items_[i];
                 const Placed& a = placed_[p];
+                const CellRange& ra = range_[p];
                 for (int j = i + 1; j < e; ++j) {
                     int q = cell_items_[j];
                     const Placed& o = placed_[q];
+                    if (!(a.x0 < o.x1 && o.x0 < a.x1 && a.y0 < o.y1 && o.y0 < a.y1)) continue;
                     // each pair is judged once: in the cell holding the corner where both boxes begin
-                    if (cx(std::max(a.x0, o.x0)) != x || cy(std::max(a.y0, o.y0)) != y) continue;
+                    const CellRange& ro = range_[q];
+                    if (std::max(ra.x0, ro.x0) != x || std::max(ra.y0, ro.y0) != y) continue;
                     consider(p, q);
                 }
             }

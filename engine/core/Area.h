@@ -164,6 +164,8 @@ private:
     // broad phase: a uniform grid filled by counting sort
     std::vector<int> cell_start_, cell_fill_, cell_items_, big_;
     std::vector<char> is_big_;
+    struct CellRange { int x0, y0, x1, y1; };
+    std::vector<CellRange> range_;
     std::vector<Notice> notices_;
     size_t emit_index_ = 0;  // first notice not yet sent
     std::vector<Ref<Area>> hovered_;

@@ -111,6 +111,8 @@ public:
     bool is_processing_input() const { return input_enabled_; }
     /// Depth-first position in the tree as of the last SceneTree::refresh_tree_order() (done each frame).
     uint32_t tree_order() const { return tree_order_; }
+    /// A Node2D (drawn, with a transform); cheaper to ask than a cast.
+    bool is_canvas_item() const { return is_canvas_item_; }
 
     Ref<Node> ref() const { return Ref<Node>(const_cast<Node*>(this)); }
     template <class T>

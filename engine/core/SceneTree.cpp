@@ -97,19 +97,10 @@ std::vector<Node*> SceneTree::get_nodes_in_group(const std::string& group) {
         list.clear();
         for (Node* n : members) list.push_back(n->ref());
     }
-    // Tree order: compare the chains of child indices from the root.
-    auto chain = [](Node* n) {
-        std::vector<int> c;
-        for (Node* p = n; p->parent_; p = p->parent_) c.push_back(p->index_in_parent());
-        std::reverse(c.begin(), c.end());
-        return c;
-    };
-    std::vector<std::pair<std::vector<int>, Node*>> keyed;
-    keyed.reserve(members.size());
-    for (Node* m : members) keyed.emplace_back(chain(m), m);
-    std::sort(keyed.begin(), keyed.end(), [](auto& a, auto& b) { return a.first < b.first; });
-    cache.nodes.clear();
-    for (auto& k : keyed) cache.nodes.push_back(k.second);
+    // Tree order: every node's depth-first number, renewed when the shape changed.
+    refresh_tree_order();
+    std::sort(members.begin(), members.end(), [](Node* a, Node* b) { return a->tree_order_ < b->tree_order_; });
+    cache.nodes = std::move(members);
     cache.version = structure_version_;
     return cache.nodes;
 }
@@ -207,13 +198,31 @@ void SceneTree::inject_text(const std::string& utf8) {
     push_input(ev);
 }
 
-void SceneTree::collect(Node* n) {
+void SceneTree::collect(Node* top) {
     // Modes are checked when each node's turn comes; a handler may change them mid-frame.
-    if (n->process_enabled_) process_list_.push_back(n->anchor_);
-    if (n->wants_time_) time_list_.push_back(n->anchor_);
-    if (n->input_enabled_) input_list_.push_back(n->anchor_);
-    n->tree_order_ = order_next_++;
-    for (auto& c : n->children_) collect(c.get());
+    // Lists are overwritten in place: a shared_ptr assigned its own value costs no atomic count,
+    // so an unchanged tree refills them almost for free.
+    size_t np = 0, nt = 0, ni = 0;
+    struct Walk {
+        SceneTree& t;
+        size_t &np, &nt, &ni;
+        static void put(std::vector<std::shared_ptr<detail::Anchor>>& list, size_t& k, Node* n) {
+            if (k < list.size()) list[k] = n->anchor_;
+            else list.push_back(n->anchor_);
+            ++k;
+        }
+        void operator()(Node* n) {
+            if (n->process_enabled_) put(t.process_list_, np, n);
+            if (n->wants_time_) put(t.time_list_, nt, n);
+            if (n->input_enabled_) put(t.input_list_, ni, n);
+            n->tree_order_ = t.order_next_++;
+            for (auto& c : n->children_) (*this)(c.get());
+        }
+    };
+    Walk{*this, np, nt, ni}(top);
+    process_list_.resize(np);
+    time_list_.resize(nt);
+    input_list_.resize(ni);
 }
 
 void SceneTree::refresh_tree_order() {
@@ -325,9 +334,6 @@ void SceneTree::step() {
     ++frame_;
     double dt = scaled_delta();
 
-    process_list_.clear();
-    time_list_.clear();
-    input_list_.clear();
     order_next_ = 0;
     collect(root_.get());
     order_version_ = structure_version_;
