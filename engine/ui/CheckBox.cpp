@@ -36,9 +36,8 @@ void CheckBox::rebuild_look() {
             look.line({{b * 0.2, b * 0.5}, {b * 0.42, b * 0.75}, {b * 0.82, b * 0.22}}, ui_theme::kTick, b * 0.12);
     }
     if (!text_.empty()) {
-        double lh = line_height(font_size);
-        look.text({size().y + ui_theme::kPadding * 2, (size().y - lh) / 2}, text_, font_size, ui_theme::kText,
-                  TextAlign::Left, {text_width(text_, font_size), lh});
+        add_text_in_box(look, {size().y + ui_theme::kPadding * 2, 0, 0, size().y}, text_, font_size, ui_theme::kText,
+                        TextAlign::Left);
     }
 }
 

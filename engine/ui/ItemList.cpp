@@ -72,8 +72,8 @@ void ItemList::rebuild_look() {
         double y = i * h;
         if (y + h > size().y) break;  // no scrolling: rows past the box are not drawn
         if (i == selected_) look.rect({0, y, size().x, h}, ui_theme::kSelected);
-        look.text({ui_theme::kPadding, y + ui_theme::kPadding}, items_[static_cast<size_t>(i)], font_size,
-                  ui_theme::kText, TextAlign::Left, {size().x - 2 * ui_theme::kPadding, line_height(font_size)});
+        add_text_in_box(look, {ui_theme::kPadding, y, size().x - 2 * ui_theme::kPadding, h},
+                        items_[static_cast<size_t>(i)], font_size, ui_theme::kText, TextAlign::Left);
     }
 }
 

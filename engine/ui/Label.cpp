@@ -31,8 +31,7 @@ void Label::rebuild_look() {
     if (text_.empty()) return;
     size_t lines = 1 + static_cast<size_t>(std::count(text_.begin(), text_.end(), '\n'));
     double h = line_height(font_size_) * static_cast<double>(lines);
-    double y = vcenter_ ? (size().y - h) / 2 : 0;
-    look.text({0, y}, text_, font_size_, color_, align_, {size().x, h});
+    add_text_in_box(look, {0, 0, size().x, vcenter_ ? size().y : h}, text_, font_size_, color_, align_);
 }
 
 Panel::Panel(std::string name, Vec2 size) : SelfDrawn<Control>(std::move(name)) {

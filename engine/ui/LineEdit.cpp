@@ -119,11 +119,11 @@ void LineEdit::rebuild_look() {
     look.rect({{0, 0}, s}, ui_theme::kField).outlined(has_focus() ? ui_theme::kFocusEdge : ui_theme::kFieldEdge, 2);
     double lh = line_height(font_size);
     double y = (s.y - lh) / 2;
-    Vec2 box{std::max(0.0, s.x - 2 * ui_theme::kPadding), lh};
+    Rect2 box{ui_theme::kPadding, 0, std::max(0.0, s.x - 2 * ui_theme::kPadding), s.y};
     if (text_.empty() && !placeholder_.empty())
-        look.text({ui_theme::kPadding, y}, placeholder_, font_size, ui_theme::kTextDim, TextAlign::Left, box);
+        add_text_in_box(look, box, placeholder_, font_size, ui_theme::kTextDim, TextAlign::Left);
     else if (!text_.empty())
-        look.text({ui_theme::kPadding, y}, text_, font_size, ui_theme::kText, TextAlign::Left, box);
+        add_text_in_box(look, box, text_, font_size, ui_theme::kText, TextAlign::Left);
     if (has_focus() && editable_) {
         double cx = ui_theme::kPadding + text_width(std::string_view(text_).substr(0, caret_), font_size);
         look.line({{cx, y + 2}, {cx, y + lh - 2}}, ui_theme::kText, 1.5);

@@ -28,9 +28,8 @@ void TextureButton::rebuild_look() {
             .outlined(ui_theme::kPanelEdge, 1);
     }
     if (!text_.empty()) {
-        double lh = line_height(font_size);
-        look.text({0, (size().y - lh) / 2}, text_, font_size,
-                  shown_ == DrawState::Disabled ? ui_theme::kTextDim : text_color, TextAlign::Center, {size().x, lh});
+        add_text_in_box(look, {{0, 0}, size()}, text_, font_size,
+                        shown_ == DrawState::Disabled ? ui_theme::kTextDim : text_color, TextAlign::Center);
     }
 }
 
