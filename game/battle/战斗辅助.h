@@ -1,0 +1,33 @@
+#pragma once
+// Small services the fight needs that no other module offers yet: explosion and sun spawns, the
+// clown-box turn, the refund, sounds by name, and the height class of any fighter.
+#include <memory>
+#include <string>
+
+#include "engine/audio/Sound.h"
+#include "engine/core/Math.h"
+#include "engine/core/Node.h"
+
+class 父植物;
+
+namespace 战斗辅助 {
+/// The height class of a fighter ("正常" for a node that has none).
+std::string 身高之(eng::Node* n);
+/// The sound of the sound table with that name.
+std::shared_ptr<const eng::Sound> 音效(const std::string& 名称);
+/// The cherry explosion (ash "灰烬") at a point of the battle scene, draw order 1.
+void 生成樱桃炸弹爆炸(eng::Vec2 位置);
+/// The doom explosion (ash "本体灰烬") at a point, draw order 1.
+void 生成毁灭菇爆炸(eng::Vec2 位置);
+/// One normal sun under the scene root, one draw order above its template's.
+void 生成普通太阳(eng::Vec2 位置);
+/// An obstacle of that name in a lawn cell's holder "障碍物" (the battle scene's own when it has one).
+void 出障碍物(const std::string& 名称, eng::Node* 格子);
+/// A plant's price back as suns.
+void 返还阳光(父植物* 植物);
+} // namespace 战斗辅助
+
+using 战斗辅助::身高之;
+
+/// Straight shots pass over these heights.
+inline bool 是低矮身高(const std::string& 身高) { return 身高 == "矮" || 身高 == "贴地"; }

@@ -1,0 +1,55 @@
+#include "game/plants/测试射手头.h"
+
+#include "engine/core/AnimationPlayer.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneTree.h"
+#include "engine/core/Timer.h"
+#include "game/battle/mk.h"
+#include "game/battle/父子弹.h"
+
+void 测试射手头::on_ready() {
+    if (auto* 身 = dynamic_cast<战场对象*>(owner())) 行数 = 身->行数;
+    if (auto* ap = get<eng::AnimationPlayer>("AnimationPlayer")) ap->play("摇摆");
+    if (auto* 时钟 = get<eng::Timer>("判断有僵尸时钟"))
+        时钟->timeout.connect([this] { _on_判断有僵尸时钟_timeout(); }, this);
+}
+
+void 测试射手头::_on_判断有僵尸时钟_timeout() {
+    Mk* m = mk();
+    if (!m) return;
+    m->植物行数计算(this);
+    有僵尸 = m->判断行里有没有僵尸(行数);
+    if (auto* ap = get<eng::AnimationPlayer>("AnimationPlayer")) {
+        const char* 要 = 有僵尸 ? "攻击" : "摇摆";
+        if (ap->current_animation() != 要) ap->play(要);
+    }
+}
+
+void 测试射手头::on_process(double) {
+    auto* ap = get<eng::AnimationPlayer>("AnimationPlayer");
+    if (!ap || ap->current_animation() != "攻击") return;
+    const double p = ap->current_position();
+    if (p > 1 && !已攻击) {
+        已攻击 = true;
+        _发射子弹();
+    } else if (p > 0 && p < 1 && 已攻击) {
+        已攻击 = false;
+    }
+}
+
+void 测试射手头::_发射子弹() {
+    Mk* m = mk();
+    eng::Node* 容器 = m ? m->子弹.get() : nullptr;
+    if (!容器 || 子弹.empty() || !tree()) return;
+    auto 新 = tree()->resources().instantiate(子弹);
+    auto* 弹 = dynamic_cast<父子弹*>(新.get());
+    if (!弹) return;
+    弹->僵尸阵营 = 僵尸阵营;
+    弹->行数 = 行数;
+    eng::Vec2 在 = global_position();
+    if (auto* 嘴 = get<eng::Node2D>("嘴")) 在 = 嘴->global_position();
+    容器->add_child(std::move(新));
+    弹->set_global_position(在);
+    弹->角度 = global_transform().get_rotation();
+    ++发射次数;
+}

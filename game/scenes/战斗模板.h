@@ -1,0 +1,33 @@
+#pragma once
+// Scene templates of the fight: projectiles, test plants, zombies on the common rig and the small
+// scenes of their losses, registered by resource path.
+#include <memory>
+
+#include "engine/core/Resources.h"
+#include "game/zombies/僵尸场景值.h"
+
+class 父普通僵尸原版;
+class 父植物;
+class 父子弹;
+
+namespace 战斗模板 {
+/// Registers every template below.
+void 注册(eng::ResourceRegistry& 表);
+
+// Paths.
+inline constexpr const char* 普通僵尸路径 = "资源/僵尸/普通僵尸/普通僵尸";
+inline constexpr const char* 普通僵尸倒下路径 = "资源/僵尸/普通僵尸/普通僵尸倒下原版";
+inline constexpr const char* 僵尸黑化路径 = "资源/僵尸/黑化动画/僵尸黑化动画";
+inline constexpr const char* 父子弹模块路径 = "资源/植物/父子弹";
+inline constexpr const char* 测试射手路径 = "资源/植物/测试射手/测试射手";
+inline constexpr const char* 测试豌豆路径 = "资源/植物/测试射手/测试豌豆";
+inline constexpr const char* 测试豌豆粒子路径 = "资源/植物/测试射手/测试豌豆粒子";
+
+/// The table row of 普通僵尸.
+const 僵尸场景值& 普通僵尸值();
+/// A zombie on the common rig built from a table row (kinds and tests share it).
+std::unique_ptr<父普通僵尸原版> 构建普通僵尸(const 僵尸场景值& 值);
+/// The test shooter (a plant body with a pea head) and its pea.
+std::unique_ptr<父植物> 构建测试射手();
+std::unique_ptr<父子弹> 构建测试豌豆();
+} // namespace 战斗模板

@@ -1,0 +1,32 @@
+#include "game/zombies/僵尸部件动画.h"
+
+#include "engine/audio/AudioPlayer.h"
+
+void 父部件掉落动画::on_ready() {
+    if (!贴图.empty())
+        if (auto* 图 = get<eng::Node2D>("贴图")) 图->look = 贴图;
+    if (auto* ap = get<eng::AnimationPlayer>("AnimationPlayer"))
+        ap->animation_finished.connect(
+            [this](const std::string&) {
+                if (播完移除) queue_free();
+            },
+            this);
+}
+
+void 父部件掉落动画::_播放() {
+    已播放_ = true;
+    if (auto* ap = get<eng::AnimationPlayer>("AnimationPlayer")) ap->play(动画名);
+    if (!音效名.empty())
+        if (auto* 声 = get<eng::AudioPlayer>(音效名)) 声->play();
+}
+
+void 父倒下动画::on_ready() {
+    auto* ap = get<eng::AnimationPlayer>("AnimationPlayer");
+    if (!ap) {
+        queue_free();
+        return;
+    }
+    ap->animation_finished.connect([this](const std::string&) { queue_free(); }, this);
+    ap->set_speed_scale(动画速度);
+    ap->play(动画名);
+}

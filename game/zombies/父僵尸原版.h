@@ -1,0 +1,140 @@
+#pragma once
+// The zombie base: its record, entry scaling, ready setup, movement step, status clock (slow, freeze,
+// charm), target finding and bites, the collision dispatch, layered damage, accessory looks, part
+// drops, defeat with its fall-down scene, and charring. Rigs supply the frame handler.
+// Children (made by its template): "AnimationPlayer", "原版动画" (rig parts), "受伤动画" (accessory
+// drop scenes), "Area父僵尸", "Area僵尸移动", "影子", "冰", "本体血量", "饰品1血量", the sound players
+// "吃掉", "倒下1", "倒下2", "掉头音效", and the repeating timer "状态时钟".
+#include <string>
+
+#include "engine/core/AnimationPlayer.h"
+#include "engine/core/Area.h"
+#include "engine/core/Node2D.h"
+#include "game/battle/战场对象.h"
+
+class 父植物头;
+
+class 父僵尸原版 : public eng::Node2D, public 战场对象 {
+    ENG_NODE(父僵尸原版)
+public:
+    explicit 父僵尸原版(std::string name = "父僵尸原版");
+
+    // --- record set per kind ---
+    /// "陆路" or "水路".
+    std::string 出路类型 = "陆路";
+    std::string 行走类型 = "行走";
+    std::string 吃类型 = "吃";
+    std::string 攻击类型 = "攻击";
+    std::string 黑化类型 = "普通僵尸黑化";
+    std::string 倒下类型 = "普通僵尸倒下";
+    std::string 身高 = "正常";
+    /// "3" or "5" looks of accessory 1.
+    std::string 饰品1图数 = "3";
+    eng::Ref<eng::Node2D> 饰品1, 饰品2, 换头, 原版头;
+    eng::Ref<父植物头> 植物头;
+    eng::Look 掉手贴图, 空贴图;
+    eng::Ref<eng::Node2D> 掉手动画, 掉头动画;
+    bool 是否换头 = false;
+    int 最大血量 = 270;
+    int 血量 = 270;
+    double 移动速度 = 20.8;
+    bool 有影子 = true;
+    int 纵坐标偏移 = 0;
+    int 饰品1血量 = 0, 饰品1最大血量 = 0, 饰品2血量 = 0, 饰品2最大血量 = 0;
+    int 攻击力 = 60;
+    bool 倒下掉落阳光 = false;
+    std::string 元素属性 = "木";
+    std::string 灰烬类型 = "无";
+    int 僵尸编号 = 0;
+    bool 关闭碰撞区域 = false;
+
+    // --- run-time fields ---
+    eng::Ref<eng::Node> 当前植物;
+    bool 已攻击 = false;
+    double 移动角度 = 180;
+    bool 掉手状态 = false, 掉头状态 = false, 掉饰品1状态 = false, 掉饰品2状态 = false;
+    double 移动速度初始 = 0, 动画速度初始 = 1;
+    bool 寒冰减速状态 = false;
+    int 寒冰减速时间 = 0;
+    bool 寒冰冻结状态 = false;
+    int 寒冰冻结时间 = 0;
+    bool 魅惑状态 = false;
+    int 魅惑时间 = 0;
+    int 魅惑结束时间 = 3;
+    double 属性变速倍率 = 1;
+    double 随机动画倍率 = 1;
+    double 当前动画位置 = 0;
+    /// The slow now running (its source's factor and tint).
+    double 当前减速倍率 = 0.5;
+    eng::Color 当前减速染色 = eng::Color::rgb8(48, 101, 255, 255);
+
+    static constexpr eng::Color 冻结染色 = eng::Color::rgb8(48, 101, 255, 255);
+    static constexpr eng::Color 魅惑染色 = eng::Color::rgb8(179, 105, 255, 255);
+    static constexpr int 减速结束时间 = 10;
+    static constexpr int 冻结结束时间 = 5;
+
+    // --- damage and status ---
+    /// Shield, then headwear, then body: one layer takes the whole amount.
+    virtual void _饰品和本体被伤害(eng::Node* 来源, double 伤害);
+    /// The body alone, past every accessory.
+    virtual void _本体被伤害(eng::Node* 来源, double 伤害);
+    /// Slow, freeze and charm of a plant projectile.
+    virtual void _元素属性加成(eng::Node* 来源);
+    virtual void _掉头();
+    virtual void _被击败();
+    virtual void _黑化();
+
+    // --- movement and bites (called by the rigs) ---
+    void _移动(double t);
+    void _咬敌人();
+    void _生成水花();
+    void _撑杆僵尸和保龄球互动(eng::Area* 区域);
+    void _随机动画速度();
+
+    // --- handlers wired to the scene ---
+    void _on_状态时钟_timeout();
+    virtual void _on_area父僵尸_area_entered(eng::Area* 区域);
+
+    // --- looks and drops ---
+    void _饰品1贴图变化();
+    void _饰品2贴图变化();
+    void _换头贴图变化();
+    void _掉饰品1();
+    void _掉饰品2();
+    void _生成倒下动画();
+
+    // --- rig hooks ---
+    virtual void _动画速度校正() {}
+    virtual void _掉手() {}
+    virtual void _隐藏原版头() {}
+    virtual void _显示原版头() {}
+    virtual void _隐藏里面的手臂() {}
+
+    eng::AnimationPlayer* 动画() const;
+    eng::Area* 身体区域() const;
+    /// The animation now playing ("" when none).
+    std::string 当前动画() const;
+    /// Under the preview holder: only idles.
+    bool 在预览中() const;
+
+    /// Fall-down template of a fall-down kind ("" for an unknown kind).
+    static std::string 倒下模板(const std::string& 倒下类型);
+    static std::string 黑化模板(const std::string& 黑化类型);
+
+protected:
+    父僵尸原版(const 父僵尸原版&) = default;
+    void on_enter_tree() override;
+    void on_ready() override;
+
+    /// Sends the lawn's removal and the defeat to the end of the frame once.
+    void _移除();
+
+private:
+    void _闪烁本体();
+    void _设置区域(bool 开);
+    /// Tint and speed factor from the effects still running.
+    void _重算状态();
+    void _播放声音(const char* 子节点名);
+    bool 已缩放_ = false;
+    bool 已移除_ = false;
+};
