@@ -8,24 +8,6 @@ namespace eng {
 
 namespace {
 
-/// Whether `a` comes before `b` in depth-first tree order.
-bool tree_before(const Node* a, const Node* b) {
-    if (a == b) return false;
-    auto depth = [](const Node* n) {
-        int d = 0;
-        for (; n->parent(); n = n->parent()) ++d;
-        return d;
-    };
-    int da = depth(a), db = depth(b);
-    const Node* x = a;
-    const Node* y = b;
-    while (da > db) { x = x->parent(); --da; }
-    while (db > da) { y = y->parent(); --db; }
-    if (x == y) return a == x;  // one is the other's ancestor: the ancestor comes first
-    while (x->parent() != y->parent()) { x = x->parent(); y = y->parent(); }
-    return x->index_in_parent() < y->index_in_parent();
-}
-
 int layer_of(const Control* c) {
     CanvasLayer* l = c->canvas_layer();
     return l ? l->layer() : 0;
@@ -37,7 +19,7 @@ bool drawn_above(const Control* a, const Control* b) {
     if (la != lb) return la > lb;
     int za = a->effective_z(), zb = b->effective_z();
     if (za != zb) return za > zb;
-    return tree_before(b, a);
+    return b->tree_order() < a->tree_order();
 }
 
 } // namespace
@@ -184,12 +166,13 @@ void Gui::set_focus(Control* c) {
     }
 }
 
-std::vector<Control*> Gui::controls_at(Vec2 view_pos, SceneTree&) {
+std::vector<Control*> Gui::controls_at(Vec2 view_pos, SceneTree& tree) {
     std::vector<Control*> out;
     for (Control* c : controls_) {
         if (c->mouse_filter == MouseFilter::Ignore || !c->can_receive_input()) continue;
         if (c->has_point(c->view_to_canvas(view_pos))) out.push_back(c);
     }
+    if (out.size() > 1) tree.refresh_tree_order();
     std::stable_sort(out.begin(), out.end(), drawn_above);
     return out;
 }
@@ -214,7 +197,15 @@ bool Gui::dispatch(InputEvent& ev, SceneTree& tree) {
     if (grab_.is_valid()) {
         Control* g = grab_.get();
         bool release = ev.type == InputEvent::Type::MouseButton && !ev.pressed;
-        if (!g->can_receive_input()) {
+        // A global handler may have eaten the release: a new press, or motion with the button up, ends the grab.
+        InputEvent probe;
+        probe.type = InputEvent::Type::MouseButton;
+        probe.button = grab_button_;
+        bool still_down = false;
+        for (auto& a : input_map().actions_of(probe)) still_down |= tree.input_state().is_action_held(a);
+        bool stale = (ev.type == InputEvent::Type::MouseButton && ev.pressed) ||
+                     (ev.type == InputEvent::Type::MouseMotion && !still_down);
+        if (stale || !g->can_receive_input()) {
             grab_.reset();
             g->on_grab_cancelled();
         } else {
@@ -240,8 +231,10 @@ bool Gui::dispatch(InputEvent& ev, SceneTree& tree) {
         bool stop = r.is_valid() && c->mouse_filter == MouseFilter::Stop;
         if (ev.handled || stop) {
             ev.handled = true;
-            if (ev.type == InputEvent::Type::MouseButton && ev.pressed && r.is_valid() && c->can_receive_input())
+            if (ev.type == InputEvent::Type::MouseButton && ev.pressed && r.is_valid() && c->can_receive_input()) {
                 grab_ = r;
+                grab_button_ = ev.button;
+            }
             return true;
         }
     }

@@ -141,6 +141,7 @@ private:
     std::vector<Ref<Control>> hovered_;
     Ref<Control> focus_;
     Ref<Control> grab_;
+    MouseButton grab_button_ = MouseButton::None;
     InputEvent* current_ = nullptr;
     bool mouse_blocked_ = false;
 };

@@ -50,6 +50,34 @@ TEST(Gui, PressedFiresOnReleaseOverTheButtonOnly) {
     EXPECT_EQ(c.down, 2);
 }
 
+struct EatReleases : Node {
+    ENG_NODE(EatReleases)
+public:
+    using Node::Node;
+
+protected:
+    void on_input(InputEvent& ev) override {
+        if (ev.type == InputEvent::Type::MouseButton && !ev.pressed) ev.handled = true;
+    }
+};
+
+TEST(Gui, ALostReleaseDoesNotTieTheMouseToTheButton) {
+    HeadlessFixture f;
+    Counts c;
+    add_button(f.root(), "b", {0, 0, 50, 50}, &c);
+    auto* eater = f.root()->make_child<EatReleases>("eater");
+    f.tree->click("sbzj", {10, 10});
+    EXPECT_EQ(c.down, 1);
+    EXPECT_EQ(c.pressed, 0);
+    eater->queue_free();
+    f.step();
+    // the next press far away is not the button's, and a click on it works again
+    f.tree->click("sbzj", {300, 300});
+    EXPECT_EQ(c.down, 1);
+    f.tree->click("sbzj", {10, 10});
+    EXPECT_EQ(c.pressed, 1);
+}
+
 TEST(Gui, HiddenDisabledOrPausedButtonsGetNoPress) {
     struct Case {
         const char* what;
