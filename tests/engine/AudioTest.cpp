@@ -7,6 +7,7 @@
 #include "engine/audio/AudioPlayer.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/Sound.h"
+#include "engine/audio/SoundPresets.h"
 #include "engine/backend/headless/Headless.h"
 
 using namespace eng;
@@ -231,4 +232,35 @@ TEST(MixerTest, PausedVoiceKeepsItsPlace) {
     EXPECT_FLOAT_EQ(buf[2 * 39], 0.25f);  // the 40 frames left, then silence
     EXPECT_EQ(buf[2 * 40], 0.0f);
     EXPECT_FALSE(mx.is_active(v));
+}
+
+TEST(SoundTest, EveryPresetRendersAudibleCleanPcm) {
+    SoundBank bank;
+    add_presets(bank);
+    ASSERT_EQ(bank.size(), preset_kinds().size());
+    for (auto& kind : preset_kinds()) {
+        auto s = bank.get(kind);
+        ASSERT_TRUE(s) << kind;
+        EXPECT_GT(s->length(), 0.02) << kind;
+        float peak = 0;
+        for (float x : s->samples) {
+            ASSERT_TRUE(std::isfinite(x)) << kind;
+            peak = std::max(peak, std::abs(x));
+        }
+        EXPECT_GT(peak, 0.05f) << kind;
+        EXPECT_LE(peak, 0.951f) << kind;
+    }
+    EXPECT_NEAR(bank.get("music_day")->length(), 8.0, 1e-3);  // 16 beats at 120 bpm
+    EXPECT_EQ(preset_recipe("no-such-kind").tones.size(), preset_recipe("pop").tones.size());
+}
+
+TEST(AudioPlayerTest, ReplayingFromTheFinishedHandlerLoopsWithoutDrift) {
+    HeadlessFixture f;
+    auto* bgm = f.root()->make_child<AudioPlayer>("bgm", Sound::silent(0.5));
+    std::vector<uint64_t> ends;
+    bgm->finished.connect([&] { ends.push_back(f.tree->frame()); bgm->play(); });
+    bgm->play();
+    f.step(91);
+    EXPECT_EQ(ends, (std::vector<uint64_t>{30, 60, 90}));
+    EXPECT_TRUE(bgm->is_playing());
 }
