@@ -24,8 +24,8 @@ private:
 };
 
 TEST(Node, NoticeOrderEnterParentFirstReadyChildrenFirst) {
+    std::vector<std::string> log;  // outlives the tree, whose teardown still logs exits
     HeadlessFixture f;
-    std::vector<std::string> log;
     auto a = std::make_unique<Probe>("a", &log);
     auto* b = a->make_child<Probe>("b", &log);
     b->make_child<Probe>("c", &log);
