@@ -2,7 +2,15 @@
 
 #include "engine/core/Resources.h"
 #include "engine/core/SceneTree.h"
+#include "game/battle/mk.h"
+#include "game/battle/tfmk.h"
+#include "game/battle/yxmk.h"
+#include "game/scenes/战斗场景.h"
 
-void lawnguard_register(eng::ResourceRegistry& /*resources*/, eng::SceneTree& /*tree*/) {
-    // Scenes and global modules join here as the game's subsystems land.
+void lawnguard_register(eng::ResourceRegistry& resources, eng::SceneTree& tree) {
+    注册战斗场景(resources);
+    // The three global modules live across every scene change, once each.
+    if (!mk()) tree.add_global(std::make_unique<Mk>());
+    if (!tfmk()) tree.add_global(std::make_unique<Tfmk>());
+    if (!yxmk()) tree.add_global(std::make_unique<Yxmk>());
 }

@@ -1,5 +1,8 @@
 #include "game/battle/mk.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Area.h"
 #include "engine/core/Random.h"
 #include "engine/core/Records.h"
@@ -252,33 +255,95 @@ bool Mk::判断场上没有僵尸() {
 
 // --- area queries ---
 
+namespace {
+// The object whose template the area belongs to (its parent when it was built by hand).
+eng::Node* owner_of(eng::Area* a) { return a->owner() ? a->owner() : a->parent(); }
+
+struct Overlap {
+    eng::Area* area;
+    eng::Node* parent;
+    战场对象* fields;
+};
+
+std::vector<Overlap> overlaps_of(eng::Area* a) {
+    std::vector<Overlap> out;
+    for (eng::Area* o : a->get_overlapping_areas()) {
+        if (!o) continue;
+        eng::Node* p = o->parent();
+        auto* f = fields_of(p);
+        if (f) out.push_back({o, p, f});  // a parent without a kind tag is passed over
+    }
+    return out;
+}
+
+double x_distance(eng::Node* a, eng::Node* b) {
+    auto *pa = as2d(a), *pb = as2d(b);
+    return pa && pb ? std::abs(scene_x(pa) - scene_x(pb)) : 0;
+}
+} // namespace
+
 eng::Node* Mk::取区域内敌人(eng::Area* 区域) {
     if (!区域) return nullptr;
+    eng::Node* owner = owner_of(区域);
+    auto* of = fields_of(owner);
+    for (auto& o : overlaps_of(区域)) {
+        if (o.fields->类型 != "植物" && o.fields->类型 != "僵尸") continue;
+        if (!of) continue;
+        if (o.fields->僵尸阵营 != of->僵尸阵营 && o.fields->行数 == of->行数) return o.parent;
+    }
     return nullptr;
 }
 
 bool Mk::判断区域内有僵尸(eng::Area* 区域) {
     if (!区域) return false;
+    for (auto& o : overlaps_of(区域))
+        if (o.fields->类型 == "僵尸" || o.fields->类型 == "障碍物") return true;
     return false;
 }
 
 bool Mk::判断区域内有僵尸土豆雷版(eng::Area* 区域) {
     if (!区域) return false;
+    for (auto& o : overlaps_of(区域)) {
+        if (o.fields->类型 != "僵尸") continue;
+        if (o.area->name() != "Area撑杆僵尸" || !o.fields->有撑杆状态) return true;
+    }
     return false;
 }
 
 double Mk::获取区域内僵尸的最小距离(eng::Area* 区域) {
-    (void)区域;
-    return 240;
+    double best = 240;
+    if (!区域) return best;
+    for (auto& o : overlaps_of(区域))
+        if (o.fields->类型 == "僵尸") best = std::min(best, x_distance(区域->parent(), o.parent));
+    return best;
 }
 
 double Mk::获取区域内饰品2不可穿透僵尸的最小距离(eng::Area* 区域) {
-    (void)区域;
-    return -1;
+    double best = 400;
+    bool any = false;
+    if (!区域) return -1;
+    for (auto& o : overlaps_of(区域)) {
+        if (o.fields->类型 != "僵尸" || !o.fields->饰品2不可穿透) continue;
+        any = true;
+        best = std::min(best, x_distance(区域->parent(), o.parent));
+    }
+    return any ? best : -1;
 }
 
 bool Mk::判断区域内左侧有卡牌(eng::Area* 区域) {
     if (!区域) return false;
+    auto on_belt = [](eng::Node* n) {
+        return n && n->parent() && n->parent()->parent() && n->parent()->parent()->name() == "传送带蒙板遮罩";
+    };
+    eng::Node* card = owner_of(区域);
+    if (!on_belt(card)) return false;
+    auto* me = as2d(card);
+    for (auto& o : overlaps_of(区域)) {
+        if (o.fields->类型 != "卡牌") continue;
+        eng::Node* other = owner_of(o.area);
+        auto* other2 = as2d(other);
+        if (on_belt(other) && other2 && me && scene_x(other2) < scene_x(me)) return true;
+    }
     return false;
 }
 

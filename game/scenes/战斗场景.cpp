@@ -1,0 +1,354 @@
+#include "game/scenes/战斗场景.h"
+
+#include "engine/audio/AudioPlayer.h"
+#include "engine/core/AnimationPlayer.h"
+#include "engine/core/Area.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Timer.h"
+#include "engine/ui/CheckBox.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/TextureButton.h"
+#include "game/battle/临时鼠标左键单击检测.h"
+#include "game/battle/关卡进度条.h"
+#include "game/battle/太阳.h"
+#include "game/battle/太阳收集器模块.h"
+#include "game/battle/开始提示.h"
+#include "game/battle/父草地方格.h"
+#include "game/battle/父游戏场景.h"
+#include "game/battle/父音效.h"
+#include "game/battle/草坪几何.h"
+#include "game/battle/音效表.h"
+#include "game/levels/测试关卡.h"
+
+using eng::Color;
+using eng::Node2D;
+using eng::Rect2;
+using eng::Vec2;
+
+namespace {
+
+// --- scene values: where things stand and how they look ---
+struct 布局 {
+    // draw order
+    static constexpr int 背景z = -20, 草地z = -10, 单位z = 0, 夜色z = 9, 阳光z = 25, 顶栏z = 20, 卡牌库z = 21,
+                         按钮z = 22, 横幅z = 30, 白光z = 40;
+    static constexpr Vec2 顶栏{-192, 0};
+    static constexpr Vec2 卡牌库{99, 620};
+    static constexpr Vec2 开始按钮{1010, 470};
+    static constexpr Vec2 开始按钮大小{140, 50};
+    static constexpr Vec2 菜单按钮{757, 557};
+    static constexpr Vec2 菜单按钮大小{110, 36};
+    static constexpr Vec2 钱币槽{-182, 556};
+    static constexpr Vec2 关卡进度条{440, 574};
+    static constexpr Vec2 关卡名{620, 570};
+    static constexpr Vec2 开始提示{341, 300};
+    static constexpr Vec2 提示{341, 480};
+    static constexpr Vec2 移动方向{800, 330};
+    static constexpr double 终点x = -170;
+};
+
+struct 配色 {
+    static constexpr Color 草地浅 = Color::rgb8(112, 184, 64), 草地深 = Color::rgb8(92, 164, 50);
+    static constexpr Color 水池浅 = Color::rgb8(72, 150, 214), 水池深 = Color::rgb8(58, 132, 200);
+    static constexpr Color 树篱 = Color::rgb8(54, 112, 40), 房子 = Color::rgb8(190, 160, 120),
+                           屋顶 = Color::rgb8(150, 70, 50), 街道 = Color::rgb8(120, 120, 126),
+                           人行道 = Color::rgb8(170, 168, 160);
+    static constexpr Color 木板 = Color::rgb8(120, 80, 40), 木板边 = Color::rgb8(70, 45, 20),
+                           槽位 = Color::rgb8(80, 52, 26), 枝合 = Color::rgb8(60, 110, 70);
+    static constexpr Color 文字 = Color::rgb8(255, 255, 255), 暗字 = Color::rgb8(40, 30, 20);
+};
+
+template <class T = Node2D, class... A>
+T* add(eng::Node* parent, const std::string& name, Vec2 pos = {}, A&&... args) {
+    auto* n = parent->make_child<T>(name, std::forward<A>(args)...);
+    n->set_position(pos);
+    return n;
+}
+
+eng::Label* label(eng::Node* parent, const std::string& name, Vec2 pos, Vec2 size, std::string text, double font,
+                  Color c = 配色::文字, eng::TextAlign align = eng::TextAlign::Center) {
+    auto* l = add<eng::Label>(parent, name, pos, std::move(text), font);
+    l->set_size(size);
+    l->set_color(c);
+    l->set_align(align);
+    l->set_vcenter(true);
+    return l;
+}
+
+eng::TextureButton* button(eng::Node* parent, const std::string& name, Vec2 pos, Vec2 size, std::string text) {
+    auto* b = add<eng::TextureButton>(parent, name, pos, size);
+    b->set_text(std::move(text));
+    return b;
+}
+
+eng::AudioPlayer* sound(eng::Node* parent, const std::string& name, const std::string& stream, const char* bus) {
+    auto* p = parent->make_child<eng::AudioPlayer>(name, 音效表{}.get(stream));
+    p->set_bus(bus);
+    return p;
+}
+
+eng::Timer* timer(eng::Node* parent, const std::string& name, double wait, bool one_shot, bool autostart = false) {
+    return parent->make_child<eng::Timer>(name, wait, one_shot, autostart);
+}
+
+// The lawn picture: the house, the hedges, the cells of the grid in use and the street.
+void draw_background(Node2D* bg, const 父游戏场景& s) {
+    namespace G = 草坪几何;
+    int rows = s.行数类型 == "6" ? 6 : 5;
+    double bottom = G::lawn_bottom(rows);
+    auto& l = bg->look;
+    l.rect({-400, 0, G::kLawnLeft + 400, 600}, 配色::房子);
+    l.rect({-400, 0, 230, 600}, 配色::屋顶);
+    l.rect({-170, 0, 8, 600}, Color::rgb8(110, 80, 60));
+    l.rect({G::kLawnLeft, 0, G::kLawnRight - G::kLawnLeft, G::kTop}, 配色::树篱);
+    l.rect({G::kLawnLeft, bottom, G::kLawnRight - G::kLawnLeft, 600 - bottom}, 配色::树篱);
+    for (int r = 1; r <= rows; ++r) {
+        bool water = s.行类型(r) == "水路";
+        for (int c = 1; c <= G::kColumns; ++c) {
+            bool light = (r + c) % 2 == 0;
+            Color fill = water ? (light ? 配色::水池浅 : 配色::水池深) : (light ? 配色::草地浅 : 配色::草地深);
+            l.rect(G::cell_rect(rows, r, c), fill);
+        }
+    }
+    l.rect({G::kLawnRight, 0, 1300 - G::kLawnRight, 600}, 配色::街道);
+    l.rect({G::kLawnRight, 0, 40, 600}, 配色::人行道);
+    for (double y = 40; y < 600; y += 120) l.rect({G::kLawnRight + 220, y, 8, 60}, Color::rgb8(230, 220, 120));
+}
+
+// Both cell grids; the lanes decide which rows are pool.
+void add_grid(eng::Node* lawn, const std::string& name, int rows, const 父游戏场景& s) {
+    namespace G = 草坪几何;
+    auto* grid = add(lawn, name);
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= G::kColumns; ++c) {
+            std::unique_ptr<父草地方格> cell = rows == 6 ? std::make_unique<草地方格模块6行>(G::cell_name(r, c))
+                                                         : std::make_unique<父草地方格>(G::cell_name(r, c));
+            Rect2 rect = G::cell_rect(rows, r, c);
+            cell->set_position(rect.pos + rect.size * 0.5);
+            cell->行数 = std::to_string(r);
+            cell->方格类型 = s.行类型(r) == "水路" ? "水池" : "草地";
+            cell->种植位置()->set_position(G::planting_point(rows, r, c) - cell->position());
+            grid->add_child(std::move(cell));
+        }
+}
+
+void add_top_bar(父游戏场景& root) {
+    auto* bar = add<太阳收集器模块>(&root, "太阳收集器模块", 布局::顶栏);
+    bar->set_z_index(布局::顶栏z);
+    bar->look.round_rect({8, 0, 112, 86}, 6, 配色::木板).outlined(配色::木板边, 3);
+    auto icon = 太阳外观(20);
+    for (auto& sh : icon.shapes) {
+        sh.pos += Vec2{64, 30};
+        for (auto& p : sh.points) p += Vec2{64, 30};
+        bar->look.shapes.push_back(sh);
+    }
+    label(bar, "阳光值", {14, 58}, {100, 24}, "50", 20, 配色::暗字);
+
+    auto* seeds = add(bar, "卡牌槽", {124, 0});
+    seeds->look.round_rect({0, 0, 440, 86}, 6, 配色::木板).outlined(配色::木板边, 3);
+    for (int i = 0; i < 8; ++i) seeds->look.rect({6 + i * 54.0, 8, 50, 70}, 配色::槽位);
+    add(seeds, "卡牌容器", {6, 8});
+
+    auto* fused = add(bar, "卡牌槽新植物", {568, 0});
+    fused->look.round_rect({0, 0, 224, 86}, 6, 配色::枝合).outlined(配色::木板边, 3);
+    fused->look.text({112, 2}, "新植物", 12, 配色::文字, eng::TextAlign::Center);
+    add(fused, "卡牌容器", {6, 16});
+
+    auto tool_slot = [&](const std::string& name, Vec2 pos, const std::string& tool_label, bool visible) {
+        auto* slot = add(bar, name, pos);
+        auto* frame = add(slot, "道具槽带进度条");
+        frame->look.round_rect({0, 4, 70, 78}, 6, 配色::木板).outlined(配色::木板边, 3);
+        auto* silver = add(slot, "铲子槽银色");
+        silver->look.round_rect({0, 4, 70, 78}, 6, Color::rgb8(180, 184, 190)).outlined(Color::rgb8(110, 110, 120), 3);
+        silver->hide();
+        auto* tool = add(slot, "道具", {35, 44});
+        tool->look.text({0, -12}, tool_label, 20, 配色::文字, eng::TextAlign::Center);
+        add(slot, "新道具", {35, 44});
+        slot->set_visible(visible);
+    };
+    tool_slot("铲子槽", {800, 0}, "铲子", false);
+    tool_slot("锤子槽", {876, 0}, "锤子", true);
+}
+
+void add_library(父游戏场景& root) {
+    auto* lib = add(&root, "卡牌库", 布局::卡牌库);
+    lib->set_z_index(布局::卡牌库z);
+    lib->look.round_rect({0, 0, 430, 258}, 8, 配色::木板).outlined(配色::木板边, 4);
+    lib->look.text({16, 8}, "选择你的植物", 18, 配色::文字);
+    add(lib, "卡牌容器", {12, 40});
+    button(lib, "配方按钮", {330, 8}, {88, 26}, "配方");
+
+    auto* splice = add(lib, "枝合卡牌库", {37, 0});
+    splice->set_z_index(-1);  // folded, it hides behind the base library
+    splice->look.round_rect({0, 0, 420, 258}, 8, 配色::枝合).outlined(配色::木板边, 4);
+    splice->look.text({40, 8}, "枝合卡牌库", 18, 配色::文字);
+    add(splice, "卡牌容器", {40, 40});
+    button(splice, "已解锁配方按钮", {300, 220}, {110, 28}, "已解锁配方");
+    button(splice, "解锁新植物按钮", {180, 220}, {110, 28}, "新植物");
+    auto* unlocked = add(splice, "已解锁新植物", {0, 518});
+    add(unlocked, "卡牌容器", {40, 40});
+    auto* table = add(splice, "合成台", {40, 150});
+    table->look.round_rect({0, 0, 170, 64}, 6, 配色::槽位);
+    add(table, "卡牌容器", {4, 4});
+    timer(table, "合成台计时", 父游戏场景::时长::合成台计时, true);
+    auto* result = add(splice, "合成台预览", {230, 150});
+    result->look.round_rect({0, 0, 60, 64}, 6, 配色::槽位).outlined(Color::rgb8(240, 210, 90), 2);
+}
+
+void add_hud(父游戏场景& root, const 关卡布置& 布置) {
+    auto* start = button(&root, "一起摇滚吧", 布局::开始按钮, 布局::开始按钮大小, "一起摇滚吧!");
+    start->set_z_index(布局::按钮z);
+    start->font_size = 20;
+    start->text_color = Color::rgb8(255, 240, 160);
+    auto* menu = button(&root, "枝合版菜单按钮", 布局::菜单按钮, 布局::菜单按钮大小, "菜单");
+    menu->set_z_index(布局::按钮z);
+
+    auto* coins = add(&root, "钱币槽", 布局::钱币槽);
+    coins->set_z_index(布局::顶栏z);
+    coins->look.round_rect({0, 0, 120, 34}, 8, Color::rgb8(50, 40, 30, 220));
+    coins->look.circle({18, 17}, 11, Color::rgb8(240, 200, 60));
+    label(coins, "钱币值", {34, 0}, {80, 34}, "0", 18);
+    button(coins, "倍速按钮", {128, 0}, {50, 34}, "x1");
+
+    auto* name = label(&root, "关卡名", 布局::关卡名, {200, 26}, 布置.关卡名, 18, 配色::文字, eng::TextAlign::Right);
+    name->set_z_index(布局::顶栏z);
+    auto* cycles = add(name, "无尽模式轮数", {0, -26});
+    cycles->hide();
+    label(cycles, "轮数", {0, 0}, {200, 26}, "0", 16, 配色::文字, eng::TextAlign::Right);
+
+    auto* holder = add(&root, "关卡进度条", 布局::关卡进度条);
+    holder->set_z_index(布局::顶栏z);
+    if (布置.黄昏进度条) holder->make_child<关卡进度条_白天到夜晚>();
+    else holder->make_child<关卡进度条_夜晚到白天>();
+
+    auto* tip = add<开始提示>(&root, "开始提示", 布局::开始提示);
+    tip->set_z_index(布局::横幅z);
+    tip->hide();
+    auto* dir = add(&root, "移动方向", 布局::移动方向);
+    dir->look.polygon({{-40, -12}, {10, -12}, {10, -28}, {40, 0}, {10, 28}, {10, 12}, {-40, 12}},
+                      Color::rgb8(255, 255, 255, 160));
+    dir->set_z_index(布局::横幅z);
+
+    auto* banner = add(&root, "提示", 布局::提示);
+    banner->set_z_index(布局::横幅z);
+    banner->look.round_rect({-260, -22, 520, 44}, 10, Color::rgb8(0, 0, 0, 170));
+    label(banner, "内容", {-260, -22}, {520, 44}, "", 20);
+    timer(banner, "提示时钟", 3.0, true);
+    banner->hide();
+    auto* middle = add(&root, "提示中间", 布局::开始提示);
+    middle->set_z_index(布局::横幅z);
+    label(middle, "内容", {-300, -30}, {600, 60}, "", 32);
+    middle->hide();
+
+    auto* stages = add(&root, "游戏进程提示", 布局::开始提示);
+    stages->set_z_index(布局::横幅z);
+    for (const char* t : {"一大波僵尸", "夜幕降临了", "黎明降临了", "最后一波"})
+        label(stages, t, {-300, -40}, {600, 80}, t == std::string("一大波僵尸") ? "一大波僵尸正在接近!" : t, 40,
+              Color::rgb8(230, 40, 30));
+}
+
+void add_overlays(父游戏场景& root) {
+    auto* fog = add(&root, "浓雾");
+    fog->set_z_index(布局::夜色z);
+    fog->look.rect({1100, 0, 800, 600}, Color::rgb8(230, 235, 240, 200));
+    fog->hide();  // only fog levels show it
+
+    auto* blast = add(&root, "爆炸");
+    blast->set_z_index(布局::白光z);
+    auto* flash = add(blast, "白光");
+    flash->look.rect({-400, 0, 1700, 600}, Color{1, 1, 1, 1});
+    flash->set_modulate({1, 1, 1, 0});
+
+    auto* menu = add(&root, "菜单", {341, 300});
+    menu->set_z_index(布局::白光z);
+    menu->look.round_rect({-200, -160, 400, 320}, 12, Color::rgb8(62, 46, 30, 235));
+    add<eng::CheckBox>(menu, "清空小推车选择框", {-170, -40}, "清空小推车");
+    add<eng::CheckBox>(menu, "全屏选择框", {-170, 10}, "全屏");
+    for (const char* n : {"图鉴索引界面", "帮助界面", "僵尸进家界面", "游戏结束界面"}) {
+        auto* o = add(&root, n);
+        o->set_z_index(布局::白光z);
+        o->hide();
+    }
+
+    auto* end = add<eng::Area>(&root, "Area终点", {布局::终点x, 300});
+    end->add_child(eng::CollisionShape::rect({40, 600}));
+}
+
+void add_sound_and_time(父游戏场景& root) {
+    auto* bgm = sound(&root, "BGM", "BGM白天", "BGM");
+    bgm->set_loop(true);
+    timer(bgm, "BGM时钟", 父游戏场景::时长::音乐延迟, true);
+    sound(&root, "BGM夜晚", "BGM夜晚", "BGM");
+    sound(&root, "选卡音乐", "选卡音乐", "BGM");
+    sound(&root, "音效按钮", "按钮点击", "音效");
+    sound(&root, "一大波僵尸", "一大波僵尸", "音效");
+    sound(&root, "胜利音效3", "胜利音效3", "音效");
+    timer(&root, "阳光生成时钟", 父游戏场景::时长::阳光间隔, false);
+    timer(&root, "僵尸生成时钟", 父游戏场景::时长::波次间隔, false);
+    timer(&root, "僵尸进家判断时钟", 1.0, false, true);
+
+    auto* anim = root.make_child<eng::AnimationPlayer>("AnimationPlayer");
+    eng::Animation dusk(2.0, false), dawn(2.0, false), coins(1.0, false);
+    dusk.modulate_track("夜色").key(0, Color{1, 1, 1, 0}).key(2.0, Color{1, 1, 1, 1});
+    dawn.modulate_track("夜色").key(0, Color{1, 1, 1, 1}).key(2.0, Color{1, 1, 1, 0});
+    anim->add_animation("白天过渡夜晚", std::move(dusk));
+    anim->add_animation("夜晚过渡白天", std::move(dawn));
+    anim->add_animation("过关_小推车兑换金币", std::move(coins));
+}
+
+std::unique_ptr<eng::Node> build_test_level(bool water) {
+    auto root = std::make_unique<测试关卡>(water ? "测试关卡水路" : "测试关卡");
+    if (water) {
+        root->行数类型 = "6";
+        root->行3类型 = "水路";
+        root->行4类型 = "水路";
+    }
+    搭建战斗场景(*root, {water ? "测试关卡 (泳池)" : "测试关卡", true});
+    return root;
+}
+
+} // namespace
+
+void 搭建战斗场景(父游戏场景& root, const 关卡布置& 布置) {
+    namespace G = 草坪几何;
+    auto* cam = add<eng::Camera2D>(&root, "Camera2D", G::kBattleCamera);
+    (void)cam;
+    auto* bg = add(&root, "背景");
+    bg->set_z_index(布局::背景z);
+    draw_background(bg, root);
+    auto* night = add(&root, "夜色");
+    night->set_z_index(布局::夜色z);
+    night->look.rect({-400, 0, 1700, 600}, Color::rgb8(20, 30, 80, 110));
+    night->set_modulate({1, 1, 1, root.白天 ? 0.0f : 1.0f});
+
+    auto* lawn = add(&root, "草地");
+    lawn->set_z_index(布局::草地z);
+    lawn->set_process_mode(eng::ProcessMode::Disabled);  // no clicks during card choice
+    add_grid(lawn, "五行草地", 5, root);
+    add_grid(lawn, "六行草地", 6, root);
+    auto mech = std::make_unique<父草地方格>("机甲位置");
+    mech->set_position({G::column_x(2), G::plant_y(5, 3) - 25});
+    mech->行数 = "3";
+    lawn->add_child(std::move(mech));
+
+    for (const char* h : {"僵尸", "子弹", "小推车"}) add(&root, h)->set_z_index(布局::单位z);
+    add(&root, "阳光")->set_z_index(布局::阳光z);
+
+    add_top_bar(root);
+    add_library(root);
+    add_hud(root, 布置);
+    add_overlays(root);
+    add_sound_and_time(root);
+}
+
+void 注册战斗场景(eng::ResourceRegistry& r) {
+    r.add("掉落太阳", [] { return std::make_unique<掉落太阳>(); });
+    r.add("普通太阳", [] { return std::make_unique<父太阳>(); });
+    r.add("资源/音效/父音效", [] { return std::make_unique<父音效>(); });
+    r.add("资源/UI/临时/临时鼠标左键单击检测", [] { return std::make_unique<临时鼠标左键单击检测>(); });
+    r.add("资源/进度条/关卡进度条_白天到夜晚", [] { return std::make_unique<关卡进度条_白天到夜晚>(); });
+    r.add("资源/进度条/关卡进度条_夜晚到白天", [] { return std::make_unique<关卡进度条_夜晚到白天>(); });
+    r.add(k测试关卡, [] { return build_test_level(false); });
+    r.add(k测试关卡水路, [] { return build_test_level(true); });
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Battle scene templates: the node layout every battle scene provides to its base (camera, lawn
+// grids, holders, timers, sounds, top bar, card library, buttons, banners), built around a level
+// root whose settings are already set, plus the registration of the battle's small templates.
+#include <string>
+
+namespace eng {
+class ResourceRegistry;
+}
+class 父游戏场景;
+
+/// Per-level scene data that is not a setting of the base.
+struct 关卡布置 {
+    std::string 关卡名;
+    /// The progress bar kind: the dusk bar (day to night) or the dawn bar.
+    bool 黄昏进度条 = true;
+};
+
+/// Adds the whole scene contract under `root`, laid out from its settings (rows, lanes, day).
+void 搭建战斗场景(父游戏场景& root, const 关卡布置& 布置);
+
+/// Registers the battle's templates: suns, the one-shot sound, the click detector, the progress bars
+/// and the test levels.
+void 注册战斗场景(eng::ResourceRegistry& r);
+
+/// Resource paths of the test levels.
+inline constexpr const char* k测试关卡 = "资源/关卡/测试关卡";
+inline constexpr const char* k测试关卡水路 = "资源/关卡/测试关卡水路";

@@ -1,0 +1,109 @@
+#include <cmath>
+
+#include "engine/core/Timer.h"
+#include "game/battle/草坪几何.h"
+#include "tests/game/battle/BattleFixture.h"
+
+namespace {
+
+TEST_F(BattleFixture, SetupRegistersTheSceneAndHidesWhatWaits) {
+    auto* s = open();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(m->场景.get(), s);
+    EXPECT_EQ(m->阳光值, 50);
+    EXPECT_EQ(m->阳光值初始, 50);
+    EXPECT_EQ(m->草地.get(), s->get_node_or_null("草地/五行草地"));
+    EXPECT_EQ(m->镜头.get(), s->镜头());
+    EXPECT_EQ(m->机甲位置草地.get(), nullptr);
+    EXPECT_EQ(s->陆路array, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_TRUE(s->水路array.empty());
+    EXPECT_EQ(s->游戏进程, "镜头移动");
+    EXPECT_EQ(camera(), 草坪几何::kBattleCamera);
+    for (const char* hidden : {"草地/五行草地", "草地/六行草地", "钱币槽", "关卡名", "小推车", "菜单"})
+        EXPECT_FALSE(s->节点(hidden)->visible()) << hidden;
+    EXPECT_FALSE(s->关卡进度条->visible());
+}
+
+TEST_F(BattleFixture, SixRowWaterLevelUsesTheSixRowGridAndLanes) {
+    auto* s = open(k测试关卡水路);
+    EXPECT_EQ(m->草地.get(), s->get_node_or_null("草地/六行草地"));
+    EXPECT_EQ(s->陆路array, (std::vector<int>{1, 2, 5, 6}));
+    EXPECT_EQ(s->水路array, (std::vector<int>{3, 4}));
+    auto* pool = dynamic_cast<战场对象*>(s->get_node_or_null("草地/六行草地/21"));
+    ASSERT_NE(pool, nullptr);
+    EXPECT_EQ(pool->行数, "3");
+}
+
+TEST_F(BattleFixture, TimelineFromSetupToBattle) {
+    auto* s = open();
+    // The pan and the seed-bar restore come 2 s after setup.
+    EXPECT_EQ(frames_until([&] { return m->读取次数 > 0; }), 120);
+    EXPECT_EQ(camera(), 草坪几何::kBattleCamera);
+    int pan = frames_until([&] { return camera() == 草坪几何::kZombieViewCamera; });
+    EXPECT_EQ(pan, 90);
+    EXPECT_EQ(s->游戏进程, "镜头移动");
+    EXPECT_EQ(pan + frames_until([&] { return s->游戏进程 == "选卡"; }), 126);
+    EXPECT_TRUE(s->声音("选卡音乐")->is_playing());
+
+    f.step(30);
+    press_start();  // pressed in the first of its two frames
+    EXPECT_EQ(m->保存次数, 1);
+    EXPECT_EQ(s->节点("太阳收集器模块")->process_mode(), eng::ProcessMode::Disabled);
+    int back = 2 + frames_until([&] { return s->游戏进程 == "开始游戏"; });
+    EXPECT_EQ(back, 90);  // counted from the press frame
+    EXPECT_EQ(camera(), 草坪几何::kBattleCamera);
+    EXPECT_FALSE(s->声音("选卡音乐")->is_playing());
+    EXPECT_TRUE(m->草地->is_inside_tree());
+    EXPECT_TRUE(dynamic_cast<eng::Node2D*>(m->草地.get())->visible());
+    EXPECT_EQ(s->get_node_or_null("草地")->process_mode(), eng::ProcessMode::Inherit);
+
+    // Top bar usable after 1 s, first wave tick after 1 s, music after 1.8 s.
+    EXPECT_EQ(frames_until([&] { return s->波次秒数 == 1; }), 60);
+    EXPECT_EQ(s->节点("太阳收集器模块")->process_mode(), eng::ProcessMode::Inherit);
+    EXPECT_FALSE(s->声音("BGM")->is_playing());
+    EXPECT_EQ(60 + frames_until([&] { return s->声音("BGM")->is_playing(); }), 108);
+    EXPECT_TRUE(s->节点("太阳收集器模块/铲子槽")->visible());
+    EXPECT_DOUBLE_EQ(s->声音("BGM")->volume_db(), 8.0);
+}
+
+TEST_F(BattleFixture, SecondArrivalOfThePanBackChangesNothing) {
+    auto* s = open();
+    to_card_choice();
+    press_start();
+    f.step(100);
+    ASSERT_EQ(s->游戏进程, "开始游戏");
+    m->阳光值 = 75;
+    s->_开始游戏();
+    EXPECT_EQ(m->阳光值, 75);
+}
+
+TEST_F(BattleFixture, CraftingTableBurstGivesOneLookup) {
+    auto* s = open();
+    auto* table = s->get_node_or_null("卡牌库/枝合卡牌库/合成台/卡牌容器");
+    auto* t = s->时钟("卡牌库/枝合卡牌库/合成台/合成台计时");
+    table->make_child<eng::Node2D>("豌豆射手卡牌");
+    f.step(5);
+    table->make_child<eng::Node2D>("向日葵卡牌");
+    EXPECT_NEAR(t->time_left(), 0.18, 1e-9);
+    int fired = 0;
+    t->timeout.connect([&] { ++fired; });
+    f.step(20);
+    EXPECT_EQ(fired, 1);
+}
+
+TEST_F(BattleFixture, RecipePanelOpensAndFolds) {
+    auto* s = open();
+    auto* panel = s->节点("卡牌库/枝合卡牌库");
+    EXPECT_EQ(panel->position(), (eng::Vec2{37, 0}));
+    s->_on_配方按钮_button_down();
+    EXPECT_TRUE(s->配方按钮按下);
+    EXPECT_TRUE(s->节点("卡牌库/枝合卡牌库/卡牌容器")->visible());
+    f.step(12);
+    EXPECT_EQ(panel->position(), (eng::Vec2{427, 0}));
+    s->_on_配方按钮_button_down();
+    f.step(12);
+    EXPECT_EQ(panel->position(), (eng::Vec2{37, 0}));
+    EXPECT_FALSE(s->节点("卡牌库/枝合卡牌库/卡牌容器")->visible());
+}
+
+} // namespace
