@@ -41,9 +41,27 @@ Rect2 ProgressBar::fill_rect() const {
 
 void ProgressBar::rebuild_look() {
     look = Look{};
-    look.rect({{0, 0}, size()}, back_color_);
+    if (back_look_.empty()) look.rect({{0, 0}, size()}, back_color_);
+    else look = back_look_;
     Rect2 f = fill_rect();
-    if (f.size.x > 0 && f.size.y > 0) look.rect(f, fill_color_);
+    if (f.size.x > 0 && f.size.y > 0) {
+        if (fill_look_.empty()) {
+            look.rect(f, fill_color_);
+        } else {
+            // Map the full bar onto the filled part.
+            Vec2 full = size();
+            Vec2 k{full.x > 0 ? f.size.x / full.x : 0, full.y > 0 ? f.size.y / full.y : 0};
+            auto map = [&](Vec2 p) { return f.pos + p * k; };
+            for (Shape sh : fill_look_.shapes) {
+                sh.pos = map(sh.pos);
+                // Rect sizes and ellipse radii squeeze too; circles and text keep their size.
+                if (sh.kind == ShapeKind::Rect || sh.kind == ShapeKind::RoundRect || sh.kind == ShapeKind::Ellipse)
+                    sh.size = sh.size * k;
+                for (auto& p : sh.points) p = map(p);
+                look.shapes.push_back(std::move(sh));
+            }
+        }
+    }
     for (auto& s : overlay_.shapes) look.shapes.push_back(s);
 }
 

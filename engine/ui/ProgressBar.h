@@ -24,6 +24,10 @@ public:
     void set_fill_mode(Fill f) { fill_mode_ = f; refresh(); }
     Fill fill_mode() const { return fill_mode_; }
     void set_colors(Color fill, Color background) { fill_color_ = fill; back_color_ = background; refresh(); }
+    /// Replaces the plain background (shapes over the whole bar, local coordinates).
+    void set_background_look(Look l) { back_look_ = std::move(l); refresh(); }
+    /// Replaces the plain fill: shapes drawn for a full bar, squeezed into the filled part.
+    void set_fill_look(Look l) { fill_look_ = std::move(l); refresh(); }
     /// Drawn over the bar (a frame, marks); empty by default.
     void set_overlay(Look l) { overlay_ = std::move(l); refresh(); }
     /// The filled part in local coordinates.
@@ -39,7 +43,7 @@ private:
     Fill fill_mode_ = Fill::LeftToRight;
     Color fill_color_ = ui_theme::kFill;
     Color back_color_ = ui_theme::kTrack;
-    Look overlay_;
+    Look back_look_, fill_look_, overlay_;
 };
 
 } // namespace eng

@@ -280,6 +280,15 @@ TEST(UiTest, ProgressBarFillsInEachDirection) {
         EXPECT_EQ(r.size, c.want.size);
         EXPECT_EQ(bar.look.shapes.at(1).size, c.want.size);  // the drawn fill follows
     }
+    // A fill look is drawn for the full bar and squeezed into the filled part.
+    Look fill;
+    fill.rect({0, 0, 100, 10}, {1, 1, 0}).rect({50, 2, 50, 6}, {1, 0, 0});
+    bar.set_fill_look(fill);
+    bar.set_fill_mode(ProgressBar::Fill::RightToLeft);
+    ASSERT_EQ(bar.look.shapes.size(), 3u);
+    EXPECT_EQ(bar.look.shapes[1].pos, Vec2(75, 0));
+    EXPECT_EQ(bar.look.shapes[2].pos, Vec2(87.5, 2));
+    EXPECT_EQ(bar.look.shapes[2].size, Vec2(12.5, 6));
 }
 
 TEST(UiTest, TextWidthEstimateAndRedirect) {
