@@ -102,7 +102,7 @@ void LineEdit::on_gui_input(InputEvent& ev) {
         refresh();
         text_changed.emit(text_);
         return;
-    } else if (ev.key == "Return" || ev.key == "KP_Enter") {
+    } else if (ev.key == "Return" || ev.key == "Keypad Enter") {
         accept_event();
         text_submitted.emit(text_);
         return;
