@@ -9,6 +9,12 @@ using namespace eng;
 
 namespace {
 
+std::string numbered(char prefix, int i) {
+    std::string s(1, prefix);
+    s += std::to_string(i);
+    return s;
+}
+
 /// A still thing on the lawn with a little per-frame work.
 struct Still : Node2D {
     ENG_NODE(Still)
@@ -68,7 +74,7 @@ struct Scene {
     Node* movers = nullptr;
 
     void add_mover(Vec2 at) {
-        auto* m = movers->make_child<Mover>("m" + std::to_string(spawned++));
+        auto* m = movers->make_child<Mover>(numbered('m', spawned++));
         m->set_position(at);
         auto* a = m->make_child<Area>("Area");
         a->add_child(CollisionShape::rect({16, 16}));
@@ -85,7 +91,7 @@ struct Scene {
         movers = battle->make_child<Node2D>("movers");
         // 700 still ones, each 5 nodes: owner, area, shape, two parts
         for (int i = 0; i < 700; ++i) {
-            auto* s = stills->make_child<Still>("s" + std::to_string(i));
+            auto* s = stills->make_child<Still>(numbered('s', i));
             s->set_position({15.0 + (i % 35) * 30.0, 15.0 + (i / 35) * 30.0});
             s->add_to_group("still");
             auto* a = s->make_child<Area>("Area");
