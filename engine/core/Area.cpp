@@ -322,7 +322,8 @@ void CollisionWorld::place_shapes(SceneTree&) {
         Where w = locate(a);
         if (w.disabled) continue;
         a->in_layer_ = w.in_layer;
-        a->layer_offset_ = w.layer_offset;
+        // areas in canvas layers are placed in view units, where they meet only each other
+        if (w.in_layer) w.xf.origin += w.layer_offset;
         for (CollisionShape* s : a->shapes_) {
             if (s->disabled) continue;
             Placed p = place(w.xf, s, static_cast<int>(i));
@@ -343,6 +344,7 @@ void CollisionWorld::find_pairs() {
         if (a.area == b.area) return;
         Area* A = areas_[a.area];
         Area* B = areas_[b.area];
+        if (A->in_layer_ != B->in_layer_) return;  // view units and world units never meet
         if (!wants(A, B) && !wants(B, A)) return;
         if (!overlap(a, b)) return;
         pairs_.emplace_back(std::min(a.area, b.area), std::max(a.area, b.area));
@@ -525,7 +527,7 @@ std::vector<Area*> CollisionWorld::areas_at(Vec2 view_pos, SceneTree& tree) {
         Area* a = p.owner;
         if (!a || !a->input_pickable) continue;
         if (!out.empty() && out.back() == a) continue;
-        Vec2 pt = a->in_layer_ ? view_pos - a->layer_offset_ : world;
+        Vec2 pt = a->in_layer_ ? view_pos : world;
         if (!contains(p, pt)) continue;
         if (std::find(out.begin(), out.end(), a) != out.end()) continue;
         if (!a->can_process()) continue;

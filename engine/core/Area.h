@@ -46,6 +46,7 @@ private:
 /// A gets area_entered(B) when A.monitoring, B.monitorable and (A.collision_mask & B.collision_layer).
 /// Notices come in the collision step after all overlaps are known, both sides in the same step; an
 /// area that leaves the tree ends its overlaps at once (both sides get area_exited while it still exists).
+/// Areas inside a canvas layer live in view units and meet only other such areas.
 class Area : public Node2D {
     ENG_NODE(Area)
 public:
@@ -93,7 +94,6 @@ private:
     bool mouse_over_ = false;
     bool active_ = false;          // took part in the last step
     bool in_layer_ = false;        // lives in a canvas layer (view units)
-    Vec2 layer_offset_;
 };
 
 /// Tells when its rect (local coordinates) comes onto or leaves the screen, judged in each collision step.
@@ -126,7 +126,8 @@ public:
     /// Mouse entered/exited notices for areas.
     void update_hover(SceneTree& tree);
 
-    /// Input-pickable, processing areas under a view position, in tree order (current transforms).
+    /// Input-pickable, processing areas under a view position, in tree order, where the last collision
+    /// step placed them (nothing moves between that step and the next frame's input).
     std::vector<Area*> areas_at(Vec2 view_pos, SceneTree& tree);
     size_t area_count() const { return areas_.size(); }
 

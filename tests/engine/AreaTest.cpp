@@ -262,4 +262,25 @@ TEST(AreaMouse, HoverEnterExitAndPressThroughTheCamera) {
     EXPECT_FALSE(sun->is_mouse_over());
 }
 
+TEST(AreaMouse, LayerAreasAreInViewUnitsAndApartFromTheWorld) {
+    Log log;
+    std::vector<std::string> hits;
+    HeadlessFixture f;
+    auto* cam = f.root()->make_child<Camera2D>("cam");
+    cam->set_position({500, 0});
+    auto* hud = f.root()->make_child<CanvasLayer>("hud", 1);
+    hud->offset = {100, 0};
+    Area* icon = add_area(hud, "icon", {20, 20}, {40, 40}, &log);  // view 100..140 x
+    add_area(f.root(), "ground", {120, 20}, {40, 40}, &log);       // same numbers in world units
+    icon->input_event.connect([&](InputEvent& ev) {
+        if (ev.type == InputEvent::Type::MouseButton && ev.pressed) hits.push_back("icon");
+    });
+    f.step();
+    EXPECT_TRUE(log.lines.empty());
+    f.tree->click("sbzj", f.tree->view_to_world({110, 30}));
+    EXPECT_EQ(hits, (std::vector<std::string>{"icon"}));
+    f.tree->click("sbzj", f.tree->view_to_world({30, 30}));
+    EXPECT_EQ(hits.size(), 1u);
+}
+
 } // namespace
