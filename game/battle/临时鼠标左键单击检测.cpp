@@ -19,13 +19,16 @@ void 临时鼠标左键单击检测::on_input(eng::InputEvent& ev) {
     if (done_ || !ev.is_action_pressed("sbzj")) return;
     done_ = true;
     if (dragging_plant()) {
-        // Owned by the drag service, so the check survives this detector; a cell that took the
-        // plant on this click has ended the drag by then.
-        tree()->wait(kWait, [] {
-            if (!dragging_plant()) return;
-            Tfmk* t = tfmk();
-            t->pick_data->queue_free();
-            t->_复原();
+        // Counted from the end of this frame, so the whole click reaches the cells first; owned by
+        // the drag service, so the check survives this detector.
+        eng::SceneTree* tr = tree();
+        tr->call_deferred([tr] {
+            tr->wait(kWait, [] {
+                if (!dragging_plant()) return;
+                Tfmk* t = tfmk();
+                t->pick_data->queue_free();
+                t->_复原();
+            }, tfmk());
         }, tfmk());
     }
     queue_free();

@@ -156,15 +156,16 @@ void add_top_bar(父游戏场景& root) {
     add(fused, "卡牌容器", {6, 16});
 
     auto tool_slot = [&](const std::string& name, Vec2 pos, const std::string& tool_label, bool visible) {
-        auto* slot = add(bar, name, pos);
+        // The slot's origin is where its tool rests, so a returned tool lands on it.
+        auto* slot = add(bar, name, pos + Vec2{35, 44});
         auto* frame = add(slot, "道具槽带进度条");
-        frame->look.round_rect({0, 4, 70, 78}, 6, 配色::木板).outlined(配色::木板边, 3);
+        frame->look.round_rect({-35, -40, 70, 78}, 6, 配色::木板).outlined(配色::木板边, 3);
         auto* silver = add(slot, "铲子槽银色");
-        silver->look.round_rect({0, 4, 70, 78}, 6, Color::rgb8(180, 184, 190)).outlined(Color::rgb8(110, 110, 120), 3);
+        silver->look.round_rect({-35, -40, 70, 78}, 6, Color::rgb8(180, 184, 190)).outlined(Color::rgb8(110, 110, 120), 3);
         silver->hide();
-        auto* tool = add(slot, "道具", {35, 44});
+        auto* tool = add(slot, "道具");
         tool->look.text({0, -12}, tool_label, 20, 配色::文字, eng::TextAlign::Center);
-        add(slot, "新道具", {35, 44});
+        add(slot, "新道具");
         slot->set_visible(visible);
     };
     tool_slot("铲子槽", {800, 0}, "铲子", false);
