@@ -234,6 +234,11 @@ void VisibleOnScreenNotifier::hook() {
 
 void CollisionWorld::add(Area* a) {
     if (a->slot_ >= 0) return;
+    if (!watching_root_) {
+        // The root leaves only when the whole tree is torn down: no game notices then.
+        watching_root_ = true;
+        a->tree()->root()->tree_exiting.connect([this] { closing_ = true; });
+    }
     a->slot_ = static_cast<int>(areas_.size());
     a->active_ = false;
     a->placed_begin_ = a->placed_count_ = 0;
@@ -283,6 +288,7 @@ void CollisionWorld::remove(Area* a) {
         if (!(stepping_ && pending_enter(a, b))) mine.emplace_back(b);
     a->touching_.clear();
     a->overlaps_.clear();
+    if (closing_) return;
     if (stepping_) {
         // pending notices of this step that name `a` on either side are void now
         for (size_t i = emit_index_; i < notices_.size(); ++i) {

@@ -171,6 +171,8 @@ private:
     size_t emit_index_ = 0;  // first notice not yet sent
     std::vector<Ref<Area>> hovered_;
     bool stepping_ = false;
+    bool watching_root_ = false;
+    bool closing_ = false;  // the tree is being destroyed
 };
 
 } // namespace eng

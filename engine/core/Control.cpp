@@ -140,6 +140,11 @@ void BaseButton::on_grab_cancelled() {
 
 void Gui::add(Control* c) {
     if (c->registered_) return;
+    if (!watching_root_) {
+        // The root leaves only when the whole tree is torn down: no hover or focus notices then.
+        watching_root_ = true;
+        c->tree()->root()->tree_exiting.connect([this] { closing_ = true; });
+    }
     c->registered_ = true;
     controls_.push_back(c);
 }
@@ -148,6 +153,10 @@ void Gui::remove(Control* c) {
     if (!c->registered_) return;
     c->registered_ = false;
     std::erase(controls_, c);
+    if (closing_) {
+        c->hovered_ = false;
+        return;
+    }
     if (focus_.get() == c) set_focus(nullptr);
     if (c->hovered_) c->set_hovered(false);
 }

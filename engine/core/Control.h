@@ -144,6 +144,8 @@ private:
     MouseButton grab_button_ = MouseButton::None;
     InputEvent* current_ = nullptr;
     bool mouse_blocked_ = false;
+    bool watching_root_ = false;
+    bool closing_ = false;  // the tree is being destroyed
 };
 
 } // namespace eng

@@ -33,7 +33,7 @@ Area* add_area(Node* parent, const std::string& name, Vec2 pos, Vec2 size, Log* 
 using Lines = std::vector<std::string>;
 
 TEST(Area, CreatedOnTopGivesOneEnteredEachSideInTheSameStep) {
-    Log log;  // outlives the tree, whose teardown still sends exits
+    Log log;
     HeadlessFixture f;
     add_area(f.root(), "a", {100, 100}, {40, 40}, &log);
     f.step();
@@ -79,7 +79,7 @@ TEST(Area, LayersMasksAndMonitoringDecideEachSideOnItsOwn) {
 }
 
 TEST(Area, ExitOnShapeDisableModeDisableAndFree) {
-    Log log;  // outlives the tree, whose teardown still sends exits
+    Log log;
     HeadlessFixture f;
     Area* a = add_area(f.root(), "a", {0, 0}, {20, 20}, &log);
     Area* b = add_area(f.root(), "b", {5, 5}, {20, 20}, &log);
@@ -113,8 +113,18 @@ TEST(Area, ExitOnShapeDisableModeDisableAndFree) {
     EXPECT_FALSE(a->has_overlapping_areas());
 }
 
+TEST(Area, TearingDownTheTreeSendsNoNotices) {
+    auto f = std::make_unique<HeadlessFixture>();
+    auto log = std::make_unique<Log>();
+    add_area(f->root(), "a", {0, 0}, {20, 20}, log.get());
+    add_area(f->root(), "b", {5, 5}, {20, 20}, log.get());
+    f->step();
+    log.reset();  // handlers that write here must not run any more
+    f.reset();
+}
+
 TEST(Area, NoStepWhilePaused) {
-    Log log;  // outlives the tree, whose teardown still sends exits
+    Log log;
     HeadlessFixture f;
     add_area(f.root(), "a", {0, 0}, {20, 20}, &log);
     add_area(f.root(), "b", {5, 5}, {20, 20}, &log);
@@ -140,7 +150,7 @@ TEST(Area, OverlapListFollowsTreeOrder) {
 }
 
 TEST(Area, HandlersMayFreeAndMoveDuringTheNotices) {
-    Log log;  // outlives the tree, whose teardown still sends exits
+    Log log;
     HeadlessFixture f;
     Area* bullet = add_area(f.root(), "bullet", {0, 0}, {10, 10}, &log);
     Area* z1 = add_area(f.root(), "z1", {2, 0}, {10, 10}, &log);
