@@ -40,8 +40,8 @@ struct 布局 {
     static constexpr Vec2 菜单按钮{757, 557};
     static constexpr Vec2 菜单按钮大小{110, 36};
     static constexpr Vec2 钱币槽{-182, 556};
-    static constexpr Vec2 关卡进度条{440, 574};
-    static constexpr Vec2 关卡名{620, 570};
+    static constexpr Vec2 关卡进度条{570, 574};
+    static constexpr Vec2 关卡名{360, 568};
     static constexpr Vec2 开始提示{341, 300};
     static constexpr Vec2 提示{341, 480};
     static constexpr Vec2 移动方向{800, 330};

@@ -36,6 +36,14 @@ struct 射手场景值 {
 };
 const 射手场景值 k射手;
 
+/// Parts, areas, players and timers have no frame step and take no input: keep them off the tree's
+/// per-frame lists, so a lawn full of rigs costs only the nodes that act.
+void 静置(eng::Node* n, bool root = true) {
+    if (!root) n->set_process(false);
+    n->set_process_input(false);
+    for (auto& c : n->children()) 静置(c.get(), false);
+}
+
 eng::Node2D* part(eng::Node* parent, const std::string& name, Vec2 at) {
     auto* n = parent->make_child<eng::Node2D>(name);
     n->set_position(at);
@@ -217,6 +225,7 @@ std::unique_ptr<父普通僵尸原版> 构建普通僵尸(const 僵尸场景值&
         ap->add_animation("倒下", std::move(fall));
     }
     z->claim_descendants();
+    静置(z.get());
     return z;
 }
 
@@ -267,6 +276,7 @@ std::unique_ptr<父子弹> 构建测试豌豆() {
     n->rect = Rect2(-8, -8, 16, 16);
     b->make_child<父子弹动画>("AnimationPlayer");
     b->claim_descendants();
+    静置(b.get());
     return b;
 }
 
@@ -340,6 +350,8 @@ std::unique_ptr<父植物> 构建测试射手() {
     h->本体 = p->ref_as<父植物>();
     p->植物头 = h->ref_as<父植物头>();
     p->claim_descendants();
+    静置(p.get());
+    h->set_process(true);
     return p;
 }
 
