@@ -1,5 +1,7 @@
 #include <cmath>
+#include <functional>
 
+#include "engine/core/Resources.h"
 #include "engine/core/Timer.h"
 #include "game/battle/草坪几何.h"
 #include "tests/game/battle/BattleFixture.h"
@@ -104,6 +106,104 @@ TEST_F(BattleFixture, RecipePanelOpensAndFolds) {
     f.step(12);
     EXPECT_EQ(panel->position(), (eng::Vec2{37, 0}));
     EXPECT_FALSE(s->节点("卡牌库/枝合卡牌库/卡牌容器")->visible());
+}
+
+} // namespace
+
+namespace {
+
+// Levels built from the battle layout with other settings.
+std::unique_ptr<eng::Node> level_with(const std::string& name, const std::function<void(父游戏场景&)>& set) {
+    auto root = std::make_unique<父游戏场景>(name);
+    set(*root);
+    搭建战斗场景(*root, {name, true});
+    return root;
+}
+
+TEST_F(BattleFixture, ConveyorLevelHidesTheSeedBarAndLibraryGrid) {
+    f.tree->resources().add("传送带关卡", [] {
+        return level_with("传送带关卡", [](父游戏场景& s) { s.关卡类型 = "传送带"; });
+    });
+    auto* s = open("传送带关卡");
+    EXPECT_FALSE(s->节点("太阳收集器模块/卡牌槽")->visible());
+    EXPECT_FALSE(s->节点("卡牌库/卡牌容器")->visible());
+    auto* frame = s->节点("太阳收集器模块/铲子槽/道具槽带进度条");
+    auto* silver = s->节点("太阳收集器模块/铲子槽/铲子槽银色");
+    EXPECT_EQ(frame->look.shapes.front().fill, silver->look.shapes.front().fill);
+}
+
+TEST_F(BattleFixture, OnlyMechLevelsRegisterTheMechCell) {
+    f.tree->resources().add("小游戏关卡_植物机甲", [] { return level_with("小游戏关卡_植物机甲", [](父游戏场景&) {}); });
+    auto* s = open("小游戏关卡_植物机甲");
+    EXPECT_EQ(m->机甲位置草地.get(), s->get_node_or_null("草地/机甲位置"));
+    EXPECT_TRUE(s->节点("草地/机甲位置")->visible());
+    open();
+    EXPECT_EQ(m->机甲位置草地.get(), nullptr);
+}
+
+TEST_F(BattleFixture, SetupUnpausesAndStartsFromTheLevelSun) {
+    f.tree->resources().add("富有关卡", [] { return level_with("富有关卡", [](父游戏场景& s) { s.阳光值初始 = 300; }); });
+    m->阳光值 = 9;
+    f.tree->set_paused(true);
+    open("富有关卡");
+    EXPECT_FALSE(f.tree->paused());
+    EXPECT_EQ(m->阳光值, 300);
+}
+
+TEST_F(BattleFixture, EndlessModeResetsTheSunOnlyInTheFirstCycle) {
+    f.tree->resources().add("无尽关卡", [] { return level_with("无尽关卡", [](父游戏场景& s) { s.模式类型 = "无尽模式"; }); });
+    for (int cycles : {0, 1}) {
+        auto* s = open("无尽关卡");
+        s->轮数 = cycles;
+        to_card_choice();
+        m->阳光值 = 999;
+        press_start();
+        frames_until([&] { return s->游戏进程 == "开始游戏"; });
+        EXPECT_EQ(m->阳光值, cycles == 0 ? 50 : 999) << "cycle " << cycles;
+    }
+}
+
+/// mk whose crafting table always yields one result card.
+struct 合成Mk : 计数Mk {
+    ENG_NODE(合成Mk)
+public:
+    std::string 结果类型 = "卡牌";
+    int 变暗次数 = 0;
+    std::unique_ptr<eng::Node> 合成台生成卡牌配方(eng::Node*) override {
+        struct 结果 : eng::Node2D, 战场对象 {
+            ENG_NODE(结果)
+        public:
+            结果() : eng::Node2D("豌豆铲") {}
+        };
+        auto r = std::make_unique<结果>();
+        r->类型 = 结果类型;
+        return r;
+    }
+    void 不能组合的卡牌变暗() override { ++变暗次数; }
+};
+
+TEST(CraftingTable, ResultGoesToThePreviewAndUnlocks) {
+    eng::HeadlessFixture f;
+    auto* m = static_cast<合成Mk*>(f.tree->add_global(std::make_unique<合成Mk>()));
+    m->结果类型 = "铲子";
+    lawnguard_register(f.tree->resources(), *f.tree);
+    f.tree->change_scene(k测试关卡);
+    f.step();
+    auto* s = dynamic_cast<父游戏场景*>(f.tree->current_scene());
+    s->get_node_or_null("卡牌库/枝合卡牌库/合成台/卡牌容器")->make_child<eng::Node2D>("铲子卡牌");
+    f.step(12);
+    auto* preview = s->节点("卡牌库/枝合卡牌库/合成台预览");
+    ASSERT_EQ(preview->child_count(), 1u);
+    auto* result = dynamic_cast<eng::Node2D*>(preview->child(0));
+    eng::Vec2 want = preview->global_position() + eng::Vec2{24, 32};
+    EXPECT_EQ(result->global_position(), want);
+    EXPECT_TRUE(m->库中卡牌解锁数据["豌豆铲"]);
+    EXPECT_EQ(m->变暗次数, 1);
+    // The next lookup replaces the old result.
+    s->get_node_or_null("卡牌库/枝合卡牌库/合成台/卡牌容器")->make_child<eng::Node2D>("豌豆射手卡牌");
+    f.step(12);
+    EXPECT_EQ(preview->child_count(), 1u);
+    EXPECT_EQ(m->变暗次数, 2);
 }
 
 } // namespace
