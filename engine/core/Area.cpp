@@ -405,25 +405,24 @@ void CollisionWorld::find_pairs() {
         for (int k = 0; k < n; ++k) {
             if (is_big_[k]) continue;
             const CellRange& r = range_[k];
+            const Placed& p = placed_[k];
+            CellItem item{p.x0, p.y0, p.x1, p.y1, k, r.x0, r.y0};
             for (long y = r.y0; y <= r.y1; ++y)
-                for (long x = r.x0; x <= r.x1; ++x) cell_items_[cell_fill_[y * nx + x]++] = k;
+                for (long x = r.x0; x <= r.x1; ++x) cell_items_[cell_fill_[y * nx + x]++] = item;
         }
+        // boxes sit in the cell lists themselves, so the inner loop reads memory in order
         for (long c = 0; c < nx * ny; ++c) {
             int b = cell_start_[c], e = cell_start_[c + 1];
             if (e - b < 2) continue;
             int x = static_cast<int>(c % nx), y = static_cast<int>(c / nx);
             for (int i = b; i < e; ++i) {
-                int p = cell_items_[i];
-                const Placed& a = placed_[p];
-                const CellRange& ra = range_[p];
+                const CellItem a = cell_items_[i];
                 for (int j = i + 1; j < e; ++j) {
-                    int q = cell_items_[j];
-                    const Placed& o = placed_[q];
+                    const CellItem& o = cell_items_[j];
                     if (!(a.x0 < o.x1 && o.x0 < a.x1 && a.y0 < o.y1 && o.y0 < a.y1)) continue;
                     // each pair is judged once: in the cell holding the corner where both boxes begin
-                    const CellRange& ro = range_[q];
-                    if (std::max(ra.x0, ro.x0) != x || std::max(ra.y0, ro.y0) != y) continue;
-                    consider(p, q);
+                    if (std::max(a.cx0, o.cx0) != x || std::max(a.cy0, o.cy0) != y) continue;
+                    consider(a.k, o.k);
                 }
             }
         }

@@ -163,7 +163,12 @@ private:
     std::vector<Placed> placed_;
     std::vector<std::pair<int, int>> pairs_;
     // broad phase: a uniform grid filled by counting sort
-    std::vector<int> cell_start_, cell_fill_, cell_items_, big_;
+    std::vector<int> cell_start_, cell_fill_, big_;
+    struct CellItem {
+        double x0, y0, x1, y1;
+        int k, cx0, cy0;
+    };
+    std::vector<CellItem> cell_items_;
     std::vector<char> is_big_;
     struct CellRange { int x0, y0, x1, y1; };
     std::vector<CellRange> range_;

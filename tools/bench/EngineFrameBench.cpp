@@ -130,4 +130,21 @@ void BM_EngineFrame(benchmark::State& state) {
 // arg 0: a steady scene; arg 1: one node subtree freed and one added every frame
 BENCHMARK(BM_EngineFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+/// The collision step alone: 300 movers advanced by hand, then overlaps, notices and screen checks.
+void BM_CollisionStep(benchmark::State& state) {
+    Scene scene(false);
+    std::vector<Node2D*> movers;
+    for (auto& c : scene.movers->children()) movers.push_back(static_cast<Node2D*>(c.get()));
+    SceneTree& tree = *scene.f.tree;
+    for (auto _ : state) {
+        for (Node2D* m : movers) {
+            Vec2 p = m->position();
+            p.x = p.x > 1050 ? -20 : p.x + 5.8;
+            m->set_position(p);
+        }
+        tree.collision().step(tree);
+    }
+}
+BENCHMARK(BM_CollisionStep)->Unit(benchmark::kMicrosecond);
+
 } // namespace
