@@ -16,6 +16,12 @@ class Node2D;
 class Wait;
 } // namespace eng
 
+/// A tip banner that hides itself on its own countdown (the HUD's banner class implements it).
+struct 可倒计时隐藏 {
+    virtual ~可倒计时隐藏() = default;
+    virtual void _倒计时隐藏开启() = 0;
+};
+
 class Mk生成器 {
 public:
     virtual ~Mk生成器() = default;

@@ -14,6 +14,7 @@
 #include "engine/audio/Sound.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Node2D.h"
+#include "game/battle/Mk生成器.h"
 #include "game/battle/场景属性.h"
 #include "game/battle/战场对象.h"
 #include "game/cards/Mk视觉效果.h"
@@ -29,7 +30,7 @@ struct 场景模板 {
     std::string 路径;
 };
 
-class Mk : public eng::Node, public Mk视觉效果 {
+class Mk : public eng::Node, public Mk视觉效果, public Mk生成器 {
     ENG_NODE(Mk)
 public:
     Mk();
