@@ -12,6 +12,7 @@
 #include "game/battle/临时鼠标左键单击检测.h"
 #include "game/battle/关卡进度条.h"
 #include "game/battle/太阳.h"
+#include "game/battle/太阳子弹.h"
 #include "game/battle/太阳收集器模块.h"
 #include "game/battle/开始提示.h"
 #include "game/battle/父草地方格.h"
@@ -346,6 +347,7 @@ void 搭建战斗场景(父游戏场景& root, const 关卡布置& 布置) {
 void 注册战斗场景(eng::ResourceRegistry& r) {
     r.add("掉落太阳", [] { return std::make_unique<掉落太阳>(); });
     r.add("普通太阳", [] { return std::make_unique<父太阳>(); });
+    r.add("太阳子弹", [] { return std::make_unique<太阳子弹>(); });
     r.add("资源/音效/父音效", [] { return std::make_unique<父音效>(); });
     r.add("资源/UI/临时/临时鼠标左键单击检测", [] { return std::make_unique<临时鼠标左键单击检测>(); });
     r.add("资源/进度条/关卡进度条_白天到夜晚", [] { return std::make_unique<关卡进度条_白天到夜晚>(); });

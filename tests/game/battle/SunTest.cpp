@@ -2,7 +2,9 @@
 
 #include "engine/core/Timer.h"
 #include "engine/ui/Label.h"
+#include "engine/core/Resources.h"
 #include "game/battle/太阳.h"
+#include "game/battle/太阳子弹.h"
 #include "tests/game/battle/BattleFixture.h"
 
 namespace {
@@ -139,6 +141,55 @@ TEST_F(SunFixture, SunCounterShowsTheSun) {
     f.step(61);  // the top bar runs again 1 s after the start
     auto* label = s->get<eng::Label>("太阳收集器模块/阳光值");
     EXPECT_EQ(label->text(), "1234");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SunFixture, ProducedSunsPayTheirValue) {
+    start_battle();
+    for (const char* v : {"15", "25", "50"}) {
+        int before = m->阳光值;
+        auto made = m->实例化(m->普通太阳);
+        auto* sun = dynamic_cast<父太阳*>(made.get());
+        sun->阳光值 = v;
+        sun->set_position({300, 300});
+        suns->add_child(std::move(made));
+        f.step(40);  // popped out
+        sun->_收集阳光动画();
+        f.step(31);
+        EXPECT_EQ(m->阳光值 - before, std::stoi(v));
+    }
+}
+
+TEST_F(SunFixture, ProducedSunPopsLiesFadesAndGoes) {
+    start_battle();
+    auto made = m->实例化(m->普通太阳);
+    eng::Ref<父太阳> sun(dynamic_cast<父太阳*>(made.get()));
+    sun->set_position({300, 300});
+    suns->add_child(std::move(made));
+    int gone = frames_until([&] { return !sun.is_valid(); });
+    EXPECT_NEAR(gone, (0.6 + 7.0 + 1.0) * 60, 2);
+    EXPECT_EQ(m->阳光值, 50);
+}
+
+TEST_F(SunFixture, SunProjectilePaysTenOnceEvenWhenSentOffAgain) {
+    start_battle();
+    auto made = f.tree->resources().instantiate("太阳子弹");
+    auto* p = dynamic_cast<太阳子弹*>(made.get());
+    ASSERT_NE(p, nullptr);
+    eng::Ref<太阳子弹> r(p);
+    p->set_position({500, 400});
+    s->add_child(std::move(made));
+    f.step(20);
+    p->_on_area父子弹_area_entered(nullptr);
+    f.step(20);
+    EXPECT_TRUE(r.is_valid());  // restarted from where it was
+    EXPECT_EQ(m->阳光值, 50);
+    f.step(20);
+    EXPECT_FALSE(r.is_valid());
+    EXPECT_EQ(m->阳光值, 60);
 }
 
 } // namespace
