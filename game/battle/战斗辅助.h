@@ -29,5 +29,11 @@ void 返还阳光(父植物* 植物);
 
 using 战斗辅助::身高之;
 
+/// An object whose "Area溅射" splashes zombies for this much (splash scenes derive from it).
+struct 有溅射伤害 {
+    virtual ~有溅射伤害() = default;
+    double 溅射伤害 = 0;
+};
+
 /// Straight shots pass over these heights.
 inline bool 是低矮身高(const std::string& 身高) { return 身高 == "矮" || 身高 == "贴地"; }

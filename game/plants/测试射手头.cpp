@@ -9,9 +9,13 @@
 
 void 测试射手头::on_ready() {
     if (auto* 身 = dynamic_cast<战场对象*>(owner())) 行数 = 身->行数;
-    if (auto* ap = get<eng::AnimationPlayer>("AnimationPlayer")) ap->play("摇摆");
-    if (auto* 时钟 = get<eng::Timer>("判断有僵尸时钟"))
+    动画_ = eng::Ref<eng::AnimationPlayer>(get<eng::AnimationPlayer>("AnimationPlayer"));
+    if (auto* ap = 动画_.get()) ap->play("摇摆");
+    if (auto* 时钟 = get<eng::Timer>("判断有僵尸时钟")) {
         时钟->timeout.connect([this] { _on_判断有僵尸时钟_timeout(); }, this);
+        // A manual head never tests its row: it fires when the player clicks the plant.
+        if (!自动攻击) 时钟->stop();
+    }
 }
 
 void 测试射手头::_on_判断有僵尸时钟_timeout() {
@@ -19,14 +23,18 @@ void 测试射手头::_on_判断有僵尸时钟_timeout() {
     if (!m) return;
     m->植物行数计算(this);
     有僵尸 = m->判断行里有没有僵尸(行数);
-    if (auto* ap = get<eng::AnimationPlayer>("AnimationPlayer")) {
+    if (auto* ap = 动画_.get()) {
         const char* 要 = 有僵尸 ? "攻击" : "摇摆";
         if (ap->current_animation() != 要) ap->play(要);
     }
 }
 
+void 测试射手头::_动画播放攻击() {
+    if (auto* ap = 动画_.get()) ap->play("攻击");
+}
+
 void 测试射手头::on_process(double) {
-    auto* ap = get<eng::AnimationPlayer>("AnimationPlayer");
+    auto* ap = 动画_.get();
     if (!ap || ap->current_animation() != "攻击") return;
     const double p = ap->current_position();
     if (p > 1 && !已攻击) {
@@ -34,6 +42,7 @@ void 测试射手头::on_process(double) {
         _发射子弹();
     } else if (p > 0 && p < 1 && 已攻击) {
         已攻击 = false;
+        if (!自动攻击) ap->play("摇摆");
     }
 }
 

@@ -4,6 +4,7 @@
 // Children: "AnimationPlayer" with "摇摆" and "攻击", "嘴" (muzzle), "判断有僵尸时钟".
 #include <string>
 
+#include "engine/core/AnimationPlayer.h"
 #include "game/plants/父植物.h"
 
 class 测试射手头 : public 父植物头 {
@@ -17,10 +18,15 @@ public:
     int 发射次数 = 0;
 
     void _on_判断有僵尸时钟_timeout();
+    /// The player's click on a manual head: one attack cycle.
+    void _动画播放攻击() override;
     void _发射子弹();
 
 protected:
     测试射手头(const 测试射手头&) = default;
     void on_ready() override;
     void on_process(double delta) override;
+
+private:
+    eng::Ref<eng::AnimationPlayer> 动画_;
 };

@@ -174,10 +174,13 @@ std::unique_ptr<父普通僵尸原版> 构建普通僵尸(const 僵尸场景值&
     eng::Look acc1_pic, acc2_pic;
     acc1_pic.rect(Rect2(-11, -16, 22, 16), 值.饰品1颜色);
     acc2_pic.rect(Rect2(-11, -22, 22, 50), 值.饰品2颜色);
-    auto* d1 = hurt->add_child(drop_scene("饰品1掉落动画", "饰品1掉落", acc1_pic, "", false, 值.掉落长度));
-    d1->set_position({0, -82});
-    auto* d2 = hurt->add_child(drop_scene("饰品2掉落动画", "饰品2掉落", acc2_pic, "", false, 值.掉落长度));
-    d2->set_position({-26, -50});
+    // A kind without an accessory carries no drop scene for it.
+    if (值.饰品1血量 > 0)
+        hurt->add_child(drop_scene("饰品1掉落动画", "饰品1掉落", acc1_pic, "", false, 值.掉落长度))
+            ->set_position({0, -82});
+    if (值.饰品2血量 > 0)
+        hurt->add_child(drop_scene("饰品2掉落动画", "饰品2掉落", acc2_pic, "", false, 值.掉落长度))
+            ->set_position({-26, -50});
 
     eng::Look head_pic = head1->look;
     auto* hd = z->add_child(drop_scene("掉头动画", "掉头", head_pic, "掉头", true, 值.掉落长度));

@@ -14,6 +14,7 @@
 #include "game/battle/战斗辅助.h"
 #include "game/battle/父子弹.h"
 #include "game/battle/父灰烬.h"
+#include "game/battle/父草地方格.h"
 #include "game/plants/父植物.h"
 #include "game/zombies/僵尸部件动画.h"
 
@@ -57,7 +58,13 @@ void hide_looks(eng::Node* container) {
     僵尸阵营 = true;
 }
 
-eng::AnimationPlayer* 父僵尸原版::动画() const { return get<eng::AnimationPlayer>("AnimationPlayer"); }
+eng::AnimationPlayer* 父僵尸原版::动画() const {
+    // Looked up once: the rig asks for its player several times a frame.
+    if (auto* ap = 动画_.get(); ap && ap->parent() == this) return ap;
+    auto* ap = get<eng::AnimationPlayer>("AnimationPlayer");
+    动画_ = eng::Ref<eng::AnimationPlayer>(ap);
+    return ap;
+}
 eng::Area* 父僵尸原版::身体区域() const { return get<eng::Area>("Area父僵尸"); }
 
 std::string 父僵尸原版::当前动画() const {
@@ -359,14 +366,36 @@ void 父僵尸原版::_on_area父僵尸_area_entered(eng::Area* 区域) {
             return;
         }
     }
-    if (名 == "Area草方格" && 对方 && 对方->行数 == 行数) return;  // water entry comes with the water rigs
+    if (名 == "Area草方格") {
+        auto* 格 = dynamic_cast<父草地方格*>(区域->parent());
+        if (格 && 格->行数 == 行数 && 格->方格类型 == "水池" && 出路类型 == "水路") _进入水池();
+        return;
+    }
     if (auto* P = dynamic_cast<战场对象*>(区域->parent()); P && P->类型 == "小推车" && P->行数 == 行数) {
         _被击败();
+        return;
+    }
+    if (名 == "Area溅射") {
+        if (auto* 溅 = dynamic_cast<有溅射伤害*>(所属)) _饰品和本体被伤害(所属, 溅->溅射伤害);
         return;
     }
     if (对方 && 对方->类型 == "僵尸" && 对方->僵尸阵营 != 僵尸阵营 && 对方->行数 == 行数 && 所属 != this) {
         当前植物 = 所属->ref();
         if (auto* ap = 动画()) ap->play(吃类型);
+    }
+}
+
+void 父僵尸原版::_进入水池() {
+    auto* ap = 动画();
+    if (名称 == "鸭子僵尸" && 行走类型 != "行走_鸭子_水路") {
+        // The new walk starts at the next status tick; until then the duck stands.
+        行走类型 = "行走_鸭子_水路";
+        if (Mk* m = mk()) m->音效播放(m->种水里音效);
+        _生成水花();
+    } else if ((名称 == "海豚僵尸" || 名称 == "海豚潜水僵尸") && 行走类型 == "行走_抱海豚") {
+        if (ap) ap->play("跳水");
+    } else if (名称 == "潜水僵尸" && 行走类型 == "行走_未潜水") {
+        if (ap) ap->play("跳水");
     }
 }
 

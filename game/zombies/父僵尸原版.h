@@ -89,6 +89,8 @@ public:
     void _咬敌人();
     void _生成水花();
     void _撑杆僵尸和保龄球互动(eng::Area* 区域);
+    /// A water-route zombie entering a pool cell of its row.
+    virtual void _进入水池();
     void _随机动画速度();
 
     // --- handlers wired to the scene ---
@@ -137,4 +139,5 @@ private:
     void _播放声音(const char* 子节点名);
     bool 已缩放_ = false;
     bool 已移除_ = false;
+    mutable eng::Ref<eng::AnimationPlayer> 动画_;
 };

@@ -71,7 +71,9 @@ TEST_F(子弹与植物, AshRulesOnPlants) {
         放灰烬(p->global_position(), c.kind, c.zombie_side);
         step(2);
         EXPECT_EQ(ref.is_valid(), c.survives) << c.kind << " invincible=" << c.invincible;
-        if (ref.is_valid()) EXPECT_EQ(p->血量, 300);
+        if (ref.is_valid()) {
+            EXPECT_EQ(p->血量, 300);
+        }
         column += 2;
         step(40);  // the ash burns out
     }

@@ -14,6 +14,7 @@
 #include "game/battle/mk.h"
 #include "game/battle/父子弹.h"
 #include "game/battle/父灰烬.h"
+#include "game/battle/父草地方格.h"
 #include "game/battle/父音效.h"
 #include "game/battle/草坪几何.h"
 #include "game/plants/父植物.h"
@@ -56,13 +57,18 @@ struct 战斗夹具 : ::testing::Test {
 
     void step(int frames = 1) { f.step(frames); }
 
-    /// A lawn cell with the holders a plant and an ice block go into.
-    eng::Node2D* 格子(int row, int column) {
+    /// A lawn cell of the row with its holders (and, when asked, its area) at its place on the lawn.
+    父草地方格* 格子(int row, int column, bool with_area = false) {
         std::string name = 草坪几何::cell_name(row, column);
-        if (auto* c = scene->get<eng::Node2D>(name)) return c;
-        auto* c = scene->make_child<eng::Node2D>(name);
-        c->make_child<eng::Node2D>("植物");
-        c->make_child<eng::Node2D>("冰块");
+        if (auto* c = scene->get<父草地方格>(name)) return c;
+        auto* c = scene->make_child<父草地方格>(name);
+        c->行数 = std::to_string(row);
+        for (const char* h : 父草地方格::kHolders) c->make_child<eng::Node2D>(h);
+        c->set_position(草坪几何::planting_point(5, row, column));
+        if (with_area) {
+            auto* a = c->make_child<eng::Area>("Area草方格");
+            a->add_child(eng::CollisionShape::rect({80, 100}));
+        }
         return c;
     }
 
