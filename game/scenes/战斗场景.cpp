@@ -299,7 +299,21 @@ void add_sound_and_time(父游戏场景& root) {
     anim->add_animation("过关_小推车兑换金币", std::move(coins));
 }
 
-std::unique_ptr<eng::Node> build_test_level(bool water) {
+// The coming zombies standing idle in the street during the pan.
+constexpr Vec2 kPreviewSpots[] = {{850, 210}, {905, 350}, {965, 270}, {1015, 450}, {1075, 320}, {930, 520}};
+
+void add_preview(父游戏场景& root, const eng::ResourceRegistry& r, const std::string& kind) {
+    if (!r.has(kind)) return;
+    auto* preview = add(&root, "僵尸预览");
+    for (Vec2 at : kPreviewSpots)
+        if (auto z = r.instantiate(kind)) {
+            auto* z2 = dynamic_cast<Node2D*>(z.get());
+            if (z2) z2->set_position(at);
+            preview->add_child(std::move(z));
+        }
+}
+
+std::unique_ptr<eng::Node> build_test_level(bool water, const eng::ResourceRegistry& r) {
     auto root = std::make_unique<测试关卡>(water ? "测试关卡水路" : "测试关卡");
     if (water) {
         root->行数类型 = "6";
@@ -307,6 +321,7 @@ std::unique_ptr<eng::Node> build_test_level(bool water) {
         root->行4类型 = "水路";
     }
     搭建战斗场景(*root, {water ? "测试关卡 (泳池)" : "测试关卡", true});
+    add_preview(*root, r, "资源/僵尸/普通僵尸/普通僵尸");
     return root;
 }
 
@@ -352,6 +367,6 @@ void 注册战斗场景(eng::ResourceRegistry& r) {
     r.add("资源/UI/临时/临时鼠标左键单击检测", [] { return std::make_unique<临时鼠标左键单击检测>(); });
     r.add("资源/进度条/关卡进度条_白天到夜晚", [] { return std::make_unique<关卡进度条_白天到夜晚>(); });
     r.add("资源/进度条/关卡进度条_夜晚到白天", [] { return std::make_unique<关卡进度条_夜晚到白天>(); });
-    r.add(k测试关卡, [] { return build_test_level(false); });
-    r.add(k测试关卡水路, [] { return build_test_level(true); });
+    r.add(k测试关卡, [&r] { return build_test_level(false, r); });
+    r.add(k测试关卡水路, [&r] { return build_test_level(true, r); });
 }

@@ -55,15 +55,17 @@ TEST_F(BattleFixture, TimelineFromSetupToBattle) {
     EXPECT_EQ(back, 90);  // counted from the press frame
     EXPECT_EQ(camera(), 草坪几何::kBattleCamera);
     EXPECT_FALSE(s->声音("选卡音乐")->is_playing());
+    f.step();
+    EXPECT_EQ(s->get_node_or_null("僵尸预览"), nullptr);  // the idle preview leaves with the pan back
     EXPECT_TRUE(m->草地->is_inside_tree());
     EXPECT_TRUE(dynamic_cast<eng::Node2D*>(m->草地.get())->visible());
     EXPECT_EQ(s->get_node_or_null("草地")->process_mode(), eng::ProcessMode::Inherit);
 
     // Top bar usable after 1 s, first wave tick after 1 s, music after 1.8 s.
-    EXPECT_EQ(frames_until([&] { return s->波次秒数 == 1; }), 60);
+    EXPECT_EQ(frames_until([&] { return s->波次秒数 == 1; }), 59);
     EXPECT_EQ(s->节点("太阳收集器模块")->process_mode(), eng::ProcessMode::Inherit);
     EXPECT_FALSE(s->声音("BGM")->is_playing());
-    EXPECT_EQ(60 + frames_until([&] { return s->声音("BGM")->is_playing(); }), 108);
+    EXPECT_EQ(60 + frames_until([&] { return s->声音("BGM")->is_playing(); }), 108);  // both from the start
     EXPECT_TRUE(s->节点("太阳收集器模块/铲子槽")->visible());
     EXPECT_DOUBLE_EQ(s->声音("BGM")->volume_db(), 8.0);
 }
