@@ -94,8 +94,11 @@ std::vector<Node*> SceneTree::get_nodes_in_group(const std::string& group) {
         // A node that left and re-entered the tree is listed twice; keep it once.
         std::sort(members.begin(), members.end());
         members.erase(std::unique(members.begin(), members.end()), members.end());
-        list.clear();
-        for (Node* n : members) list.push_back(n->ref());
+        // Compact the list only when it holds stale or doubled entries; refs are not free to make.
+        if (members.size() != list.size()) {
+            list.clear();
+            for (Node* n : members) list.push_back(n->ref());
+        }
     }
     // Tree order: every node's depth-first number, renewed when the shape changed.
     refresh_tree_order();
