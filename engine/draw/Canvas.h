@@ -18,6 +18,11 @@ struct Vertex {
     float u = 0, v = 0;
 };
 
+/// A rectangle of whole pixels; laid out like SDL_Rect.
+struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
 /// A rasterised run of text held by the backend (white glyphs; colour comes from the vertices).
 class TextImage {
 public:
@@ -33,8 +38,16 @@ public:
     virtual void clear(Color c) = 0;
     /// Limits drawing to a pixel rectangle; null lifts the limit.
     virtual void set_clip(const Rect2* r) = 0;
-    /// `count` vertices, three per triangle; `blend` when any vertex is translucent.
-    virtual void fill_triangles(const Vertex* v, size_t count, bool blend) = 0;
+    /// Triangles as three indices each into `v`; `blend` when any vertex is translucent.
+    virtual void fill_triangles(const Vertex* v, size_t vertex_count, const int* indices, size_t index_count,
+                                bool blend) = 0;
+    /// An upright rectangle in one colour (cheaper than two triangles on a software target).
+    virtual void fill_rect(const Rect2& r, const Vertex& colour, bool blend) = 0;
+    /// Rectangles of whole pixels in one colour (how a software target fills shapes row by row).
+    virtual void fill_rects(const PixelRect* r, size_t count, const Vertex& colour, bool blend) = 0;
+    /// Whether shapes should come as pixel rows (fill_rects) rather than triangles: true where
+    /// a triangle costs its whole bounding box, as in a software renderer.
+    virtual bool prefers_spans() const { return false; }
     /// White text at `px` pixels, wrapped at `wrap_px` (0: only at newlines); null without a font.
     virtual std::unique_ptr<TextImage> rasterize_text(const std::string& utf8, int px, int wrap_px,
                                                       TextAlign align) = 0;

@@ -47,7 +47,11 @@ Transform2D translation(Vec2 o) {
     return t;
 }
 
-int segments_for(double radius_px) { return std::clamp(static_cast<int>(std::ceil(radius_px * 1.25)), 12, 96); }
+// Triangles cost per triangle, so small circles get few; rows of pixels cost per row, so smoother ones.
+int segments_for(double radius_px, bool spans) {
+    return spans ? std::clamp(static_cast<int>(std::lround(radius_px * 0.7)) + 8, 12, 96)
+                 : std::clamp(static_cast<int>(std::lround(radius_px * 0.6)) + 4, 8, 64);
+}
 } // namespace
 
 Vertex vertex_color(Color c) {
@@ -83,10 +87,15 @@ void TreeRenderer::collect(const Node* n, const Ctx& ctx) {
 void TreeRenderer::draw(SceneTree& tree, Canvas& canvas) {
     stats_ = {};
     fit_ = ViewFit::fit(canvas.width(), canvas.height());
-    canvas.set_clip(nullptr);
-    canvas.clear({0, 0, 0, 1});
     Rect2 view = fit_.view_rect();
-    canvas.set_clip(&view);
+    use_spans_ = canvas.prefers_spans();
+    {
+        int x0 = std::max(0, static_cast<int>(std::lround(view.pos.x)));
+        int y0 = std::max(0, static_cast<int>(std::lround(view.pos.y)));
+        int x1 = std::min(canvas.width(), static_cast<int>(std::lround(view.end().x)));
+        int y1 = std::min(canvas.height(), static_cast<int>(std::lround(view.end().y)));
+        clip_ = {x0, y0, x1 - x0, y1 - y0};
+    }
 
     items_.clear();
     order_ = 0;
@@ -104,98 +113,276 @@ void TreeRenderer::draw(SceneTree& tree, Canvas& canvas) {
     camera.y = tree.world_to_view({0, 1}) - o;
     camera.origin = o;
     Transform2D world_px = to_px * camera;
-    for (const Item& it : items_) {
-        Transform2D m = it.world ? world_px * it.xf : to_px * translation(it.layer_offset) * it.xf;
-        draw_look(it.node->look, m, it.color, canvas);
+    auto to_pixels = [&](const Item& it) {
+        return it.world ? world_px * it.xf : to_px * translation(it.layer_offset) * it.xf;
+    };
+    // Most scenes start with an opaque backdrop over the whole view; then only the bars need clearing.
+    canvas.set_clip(nullptr);
+    if (!items_.empty() && covers_view(items_[0], to_pixels(items_[0]))) {
+        Vertex black = vertex_color({0, 0, 0, 1});
+        PixelRect bars[4] = {{0, 0, canvas.width(), clip_.y},
+                             {0, clip_.y + clip_.h, canvas.width(), canvas.height() - clip_.y - clip_.h},
+                             {0, clip_.y, clip_.x, clip_.h},
+                             {clip_.x + clip_.w, clip_.y, canvas.width() - clip_.x - clip_.w, clip_.h}};
+        for (const PixelRect& b : bars)
+            if (b.w > 0 && b.h > 0) canvas.fill_rects(&b, 1, black, false);
+    } else {
+        canvas.clear({0, 0, 0, 1});
     }
+    canvas.set_clip(&view);
+    for (const Item& it : items_) draw_look(it.node->look, to_pixels(it), it.color, canvas);
     flush(canvas);
     canvas.set_clip(nullptr);
     text_cache_.end_frame();
 }
 
+void TreeRenderer::outline_points(const Shape& s, double grow, double lin, const Transform2D& m,
+                                  std::vector<Vec2>& out) {
+    out.clear();
+    switch (s.kind) {
+    case ShapeKind::Rect: {
+        Vec2 a = s.pos - Vec2{grow, grow}, b = s.pos + s.size + Vec2{grow, grow};
+        for (Vec2 p : {a, Vec2{b.x, a.y}, b, Vec2{a.x, b.y}}) out.push_back(m.xform(p));
+        break;
+    }
+    case ShapeKind::RoundRect: {
+        double r0 = std::max(0.0, std::min({s.radius, s.size.x / 2, s.size.y / 2}));
+        double r = std::max(0.0, r0 + grow);
+        Vec2 inset{r0, r0};
+        Vec2 c[4] = {s.pos + inset, s.pos + Vec2{s.size.x - r0, r0}, s.pos + s.size - inset,
+                     s.pos + Vec2{r0, s.size.y - r0}};
+        int k = std::clamp(static_cast<int>(std::ceil(r * lin / (use_spans_ ? 2 : 5))), 1, 16);
+        for (int corner = 0; corner < 4; ++corner) {
+            double a0 = kPi + corner * kPi / 2;
+            for (int i = 0; i <= k; ++i) {
+                double a = a0 + (kPi / 2) * i / k;
+                out.push_back(m.xform(c[corner] + Vec2{std::cos(a), std::sin(a)} * r));
+            }
+        }
+        break;
+    }
+    case ShapeKind::Circle:
+    case ShapeKind::Ellipse: {
+        Vec2 radii = s.kind == ShapeKind::Circle ? Vec2{s.radius, s.radius} : s.size;
+        radii = {std::max(0.0, std::abs(radii.x) + grow), std::max(0.0, std::abs(radii.y) + grow)};
+        int n = segments_for(std::max(radii.x, radii.y) * lin, use_spans_);
+        for (int i = 0; i < n; ++i) {
+            double a = 2 * kPi * i / n;
+            out.push_back(m.xform(s.pos + Vec2{std::cos(a) * radii.x, std::sin(a) * radii.y}));
+        }
+        break;
+    }
+    case ShapeKind::Polygon:
+    case ShapeKind::Line:
+        for (Vec2 p : s.points) out.push_back(m.xform(p));
+        break;
+    case ShapeKind::Text:
+        break;
+    }
+}
+
+void TreeRenderer::begin_shape(Color c, Canvas& canvas) {
+    bool blend = c.a < 0.999f;
+    if (!indices_.empty() && blend != batch_blend_) flush(canvas);
+    batch_blend_ = blend;
+}
+
+void TreeRenderer::fill_shape(const Shape& s, const std::vector<Vec2>& p, Color c, double lin, bool upright,
+                              Canvas& canvas) {
+    if (p.size() < 3) return;
+    if (s.kind == ShapeKind::Rect && upright) return fill_upright_rect(p[0], p[2], c, canvas);
+    if (use_spans_) {
+        spans_.clear();
+        scan(p.data(), p.size(), spans_);
+        return send_spans(c, canvas);
+    }
+    begin_shape(c, canvas);
+    if (s.kind == ShapeKind::Polygon) fill_polygon(p, c);
+    else if (s.kind == ShapeKind::Rect || (s.size.length() * lin < 16 && s.radius * lin < 16)) fill_convex(p, c);
+    else fill_around(p, c);
+}
+
+void TreeRenderer::fill_upright_rect(Vec2 a, Vec2 b, Color c, Canvas& canvas) {
+    Vec2 lo{std::min(a.x, b.x), std::min(a.y, b.y)}, hi{std::max(a.x, b.x), std::max(a.y, b.y)};
+    if (use_spans_) {
+        Vec2 q[4] = {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}};
+        spans_.clear();
+        scan(q, 4, spans_);
+        return send_spans(c, canvas);
+    }
+    // Upright rectangles go to the backend's rectangle fill, far cheaper than two triangles in software.
+    flush(canvas);
+    canvas.fill_rect({lo, hi - lo}, vertex_color(c), c.a < 0.999f);
+    ++stats_.rects;
+}
+
+void TreeRenderer::send_spans(Color c, Canvas& canvas) {
+    if (spans_.empty()) return;
+    flush(canvas);
+    canvas.fill_rects(spans_.data(), spans_.size(), vertex_color(c), c.a < 0.999f);
+    stats_.rects += spans_.size();
+    ++stats_.batches;
+}
+
+void TreeRenderer::scan(const Vec2* p, size_t n, std::vector<PixelRect>& out) {
+    if (n < 3) return;
+    edges_.clear();
+    double min_y = p[0].y, max_y = p[0].y;
+    for (size_t i = 0; i < n; ++i) {
+        Vec2 a = p[i], b = p[(i + 1) % n];
+        min_y = std::min(min_y, a.y);
+        max_y = std::max(max_y, a.y);
+        if (a.y == b.y) continue;
+        if (a.y > b.y) std::swap(a, b);
+        double slope = (b.x - a.x) / (b.y - a.y);
+        edges_.push_back({a.y, b.y, a.x - a.y * slope, slope});
+    }
+    int j0 = std::max(clip_.y, static_cast<int>(std::ceil(min_y - 0.5)));
+    int j1 = std::min(clip_.y + clip_.h, static_cast<int>(std::ceil(max_y - 0.5)));
+    // Sweep down the rows with the edges sorted by their top, keeping only the ones the row crosses.
+    std::sort(edges_.begin(), edges_.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
+    active_.clear();
+    size_t next_edge = 0;
+    size_t prev_begin = out.size(), prev_end = out.size();
+    int prev_row = j0 - 2;
+    for (int j = j0; j < j1; ++j) {
+        double yc = j + 0.5;
+        while (next_edge < edges_.size() && edges_[next_edge].y0 <= yc) active_.push_back(edges_[next_edge++]);
+        xs_.clear();
+        size_t keep = 0;
+        for (size_t i = 0; i < active_.size(); ++i) {
+            const Edge& e = active_[i];
+            if (yc >= e.y1) continue;
+            active_[keep++] = e;
+            xs_.push_back(e.x_at_0 + yc * e.slope);
+        }
+        active_.resize(keep);
+        if (xs_.size() == 2) {
+            if (xs_[0] > xs_[1]) std::swap(xs_[0], xs_[1]);
+        } else {
+            std::sort(xs_.begin(), xs_.end());
+        }
+        size_t row_begin = out.size();
+        for (size_t k = 0; k + 1 < xs_.size(); k += 2) {
+            int x0 = std::max(clip_.x, static_cast<int>(std::ceil(xs_[k] - 0.5)));
+            int x1 = std::min(clip_.x + clip_.w, static_cast<int>(std::ceil(xs_[k + 1] - 0.5)));
+            if (x1 > x0) out.push_back({x0, j, x1 - x0, 1});
+        }
+        // Rows that repeat the row above just make its rectangles taller.
+        size_t count = out.size() - row_begin;
+        if (prev_row == j - 1 && count > 0 && count == prev_end - prev_begin) {
+            bool same = true;
+            for (size_t k = 0; k < count && same; ++k)
+                same = out[row_begin + k].x == out[prev_begin + k].x && out[row_begin + k].w == out[prev_begin + k].w;
+            if (same) {
+                for (size_t k = 0; k < count; ++k) ++out[prev_begin + k].h;
+                out.resize(row_begin);
+                prev_row = j;
+                continue;
+            }
+        }
+        if (count > 0) {
+            prev_begin = row_begin;
+            prev_end = out.size();
+            prev_row = j;
+        }
+    }
+}
+
+bool TreeRenderer::covers_view(const Item& it, const Transform2D& m) const {
+    const Shape& s = it.node->look.shapes.front();
+    Color c = s.fill * it.color;
+    if (s.kind != ShapeKind::Rect || !s.filled || c.a < 0.999f) return false;
+    if (std::abs(m.x.y) > 1e-9 || std::abs(m.y.x) > 1e-9) return false;
+    Vec2 a = m.xform(s.pos), b = m.xform(s.pos + s.size);
+    double x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x), y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
+    // Pixel centres decide coverage, as in the fill itself.
+    return x0 <= clip_.x + 0.5 && y0 <= clip_.y + 0.5 && x1 > clip_.x + clip_.w - 0.5 && y1 > clip_.y + clip_.h - 0.5;
+}
+
 void TreeRenderer::draw_look(const Look& look, const Transform2D& m, Color multiply, Canvas& canvas) {
     ++stats_.looks;
     double lin = std::sqrt(std::abs(m.determinant()));
-    auto begin_shape = [&](Color c) {
-        bool blend = c.a < 0.999f;
-        if (!batch_.empty() && blend != batch_blend_) flush(canvas);
-        batch_blend_ = blend;
-    };
+    bool upright = std::abs(m.x.y) < 1e-9 && std::abs(m.y.x) < 1e-9;
     for (const Shape& s : look.shapes) {
         Color fill = s.fill * multiply;
         Color line = s.outline * multiply;
         bool has_fill = s.filled && fill.a > 0.002f;
         bool has_outline = s.outline_width > 0 && line.a > 0.002f;
-        pts_.clear();
-        switch (s.kind) {
-        case ShapeKind::Rect:
-            for (Vec2 p : {s.pos, s.pos + Vec2{s.size.x, 0}, s.pos + s.size, s.pos + Vec2{0, s.size.y}})
-                pts_.push_back(m.xform(p));
-            break;
-        case ShapeKind::RoundRect: {
-            double r = std::max(0.0, std::min({s.radius, s.size.x / 2, s.size.y / 2}));
-            int k = std::clamp(static_cast<int>(std::ceil(r * lin / 4)), 2, 12);
-            Vec2 c[4] = {s.pos + Vec2{r, r}, s.pos + Vec2{s.size.x - r, r}, s.pos + s.size - Vec2{r, r},
-                         s.pos + Vec2{r, s.size.y - r}};
-            for (int corner = 0; corner < 4; ++corner) {
-                double a0 = kPi + corner * kPi / 2;
-                for (int i = 0; i <= k; ++i) {
-                    double a = a0 + (kPi / 2) * i / k;
-                    pts_.push_back(m.xform(c[corner] + Vec2{std::cos(a), std::sin(a)} * r));
-                }
-            }
-            break;
-        }
-        case ShapeKind::Circle:
-        case ShapeKind::Ellipse: {
-            Vec2 radii = s.kind == ShapeKind::Circle ? Vec2{s.radius, s.radius} : s.size;
-            int n = segments_for(std::max(std::abs(radii.x), std::abs(radii.y)) * lin);
-            for (int i = 0; i < n; ++i) {
-                double a = 2 * kPi * i / n;
-                pts_.push_back(m.xform(s.pos + Vec2{std::cos(a) * radii.x, std::sin(a) * radii.y}));
-            }
-            break;
-        }
-        case ShapeKind::Polygon:
-        case ShapeKind::Line:
-            for (Vec2 p : s.points) pts_.push_back(m.xform(p));
-            break;
-        case ShapeKind::Text:
+        if (s.kind == ShapeKind::Text) {
             if (fill.a > 0.002f) draw_text(s, m, multiply, canvas);
             continue;
         }
         if (s.kind == ShapeKind::Line) {
-            if (has_outline) {
-                begin_shape(line);
-                stroke(pts_, false, s.outline_width * lin, line);
-            }
+            if (!has_outline) continue;
+            outline_points(s, 0, lin, m, pts_);
+            begin_shape(line, canvas);
+            stroke(pts_, false, s.outline_width * lin, line, canvas);
             continue;
         }
-        if (has_fill) {
-            begin_shape(fill);
-            if (s.kind == ShapeKind::Polygon) fill_polygon(pts_, fill);
-            else fill_convex(pts_, fill);
+        // Never thinner than a pixel, so a thin outline does not vanish when scaled down.
+        double half = lin > 0 ? std::max(s.outline_width / 2, 0.5 / lin) : s.outline_width / 2;
+        if (has_outline && has_fill && fill.a >= 0.999f && line.a >= 0.999f && s.kind != ShapeKind::Polygon) {
+            // Opaque outline and fill: the outline is the shape grown by half its width, the fill the
+            // shape shrunk by as much on top, two plain fills instead of a ring of thin triangles.
+            outline_points(s, half, lin, m, pts_);
+            fill_shape(s, pts_, line, lin, upright, canvas);
+            outline_points(s, -half, lin, m, pts_);
+            fill_shape(s, pts_, fill, lin, upright, canvas);
+            continue;
         }
-        if (has_outline) {
-            begin_shape(line);
-            stroke(pts_, true, s.outline_width * lin, line);
+        outline_points(s, 0, lin, m, pts_);
+        if (has_fill) fill_shape(s, pts_, fill, lin, upright, canvas);
+        if (!has_outline) continue;
+        if (s.kind == ShapeKind::Rect && upright) {
+            Vec2 a{std::min(pts_[0].x, pts_[2].x), std::min(pts_[0].y, pts_[2].y)};
+            Vec2 b{std::max(pts_[0].x, pts_[2].x), std::max(pts_[0].y, pts_[2].y)};
+            double h = std::max(half * lin, 0.5);
+            fill_upright_rect({a.x - h, a.y - h}, {b.x + h, a.y + h}, line, canvas);
+            fill_upright_rect({a.x - h, b.y - h}, {b.x + h, b.y + h}, line, canvas);
+            fill_upright_rect({a.x - h, a.y + h}, {a.x + h, b.y - h}, line, canvas);
+            fill_upright_rect({b.x - h, a.y + h}, {b.x + h, b.y - h}, line, canvas);
+            continue;
         }
+        begin_shape(line, canvas);
+        stroke(pts_, true, s.outline_width * lin, line, canvas);
     }
 }
 
-void TreeRenderer::push_tri(Vec2 a, Vec2 b, Vec2 c, const Vertex& col) {
-    for (Vec2 p : {a, b, c}) {
-        Vertex v = col;
-        v.x = static_cast<float>(p.x);
-        v.y = static_cast<float>(p.y);
-        batch_.push_back(v);
-    }
+int TreeRenderer::add_vertex(Vec2 p, const Vertex& col) {
+    Vertex v = col;
+    v.x = static_cast<float>(p.x);
+    v.y = static_cast<float>(p.y);
+    verts_.push_back(v);
+    return static_cast<int>(verts_.size() - 1);
+}
+
+void TreeRenderer::tri(int a, int b, int c) {
+    indices_.push_back(a);
+    indices_.push_back(b);
+    indices_.push_back(c);
 }
 
 void TreeRenderer::fill_convex(const std::vector<Vec2>& p, Color c) {
     if (p.size() < 3) return;
     Vertex col = vertex_color(c);
-    for (size_t i = 1; i + 1 < p.size(); ++i) push_tri(p[0], p[i], p[i + 1], col);
+    int base = static_cast<int>(verts_.size());
+    for (Vec2 q : p) add_vertex(q, col);
+    // Sharing corners lets the software renderer fill an upright rectangle as a rectangle.
+    for (int i = 1; i + 1 < static_cast<int>(p.size()); ++i) tri(base, base + i, base + i + 1);
+}
+
+void TreeRenderer::fill_around(const std::vector<Vec2>& p, Color c) {
+    if (p.size() < 3) return;
+    // A fan from the centre keeps each triangle's bounds small, which is what a software fill pays for.
+    Vec2 centre;
+    for (Vec2 q : p) centre += q;
+    centre = centre / static_cast<double>(p.size());
+    Vertex col = vertex_color(c);
+    int mid = add_vertex(centre, col);
+    int n = static_cast<int>(p.size());
+    for (Vec2 q : p) add_vertex(q, col);
+    for (int i = 0; i < n; ++i) tri(mid, mid + 1 + i, mid + 1 + (i + 1) % n);
 }
 
 void TreeRenderer::fill_polygon(const std::vector<Vec2>& p, Color c) {
@@ -204,10 +391,15 @@ void TreeRenderer::fill_polygon(const std::vector<Vec2>& p, Color c) {
     if (is_convex(p)) return fill_convex(p, c);
     // Ear clipping; the orientation may be either way round after a mirroring transform.
     Vertex col = vertex_color(c);
+    int base = static_cast<int>(verts_.size());
+    for (Vec2 q : p) add_vertex(q, col);
     double orient = signed_area(p) >= 0 ? 1 : -1;
     std::vector<size_t> idx(n);
     for (size_t i = 0; i < n; ++i) idx[i] = i;
     size_t guard = 0;
+    auto emit = [&](size_t a, size_t b, size_t c2) {
+        tri(base + static_cast<int>(a), base + static_cast<int>(b), base + static_cast<int>(c2));
+    };
     while (idx.size() > 3 && guard < n * n) {
         bool clipped = false;
         for (size_t i = 0; i < idx.size(); ++i, ++guard) {
@@ -217,45 +409,44 @@ void TreeRenderer::fill_polygon(const std::vector<Vec2>& p, Color c) {
             for (size_t j : idx)
                 if (j != ia && j != ib && j != ic && in_triangle(p[j], p[ia], p[ib], p[ic])) { inside = true; break; }
             if (inside) continue;
-            push_tri(p[ia], p[ib], p[ic], col);
+            emit(ia, ib, ic);
             idx.erase(idx.begin() + static_cast<long>(i));
             clipped = true;
             break;
         }
         if (!clipped) break;  // self-intersecting: fill the rest as a fan
     }
-    for (size_t i = 1; i + 1 < idx.size(); ++i) push_tri(p[idx[0]], p[idx[i]], p[idx[i + 1]], col);
+    for (size_t i = 1; i + 1 < idx.size(); ++i) emit(idx[0], idx[i], idx[i + 1]);
 }
 
-void TreeRenderer::stroke(const std::vector<Vec2>& p, bool closed, double width_px, Color c) {
+void TreeRenderer::stroke(const std::vector<Vec2>& p, bool closed, double width_px, Color c, Canvas& canvas) {
     size_t n = p.size();
     if (n < 2) return;
     Vertex col = vertex_color(c);
     double hw = std::max(width_px, 1.0) / 2;
     size_t segs = closed ? n : n - 1;
-    Vec2 prev_nrm;
-    bool have_prev = false;
-    Vec2 first_nrm;
+    spans_.clear();
     for (size_t i = 0; i < segs; ++i) {
         Vec2 a = p[i], b = p[(i + 1) % n];
         Vec2 d = (b - a).normalized();
         if (d == Vec2{}) continue;
+        // Segments run on by half the width where they meet another, so corners close without notches.
+        if (closed || i > 0) a -= d * hw;
+        if (closed || i + 1 < segs) b += d * hw;
         Vec2 nrm = Vec2{-d.y, d.x} * hw;
-        push_tri(a + nrm, b + nrm, b - nrm, col);
-        push_tri(a + nrm, b - nrm, a - nrm, col);
-        if (have_prev) {  // bevel the joint so corners have no notch
-            push_tri(a, a + prev_nrm, a + nrm, col);
-            push_tri(a, a - prev_nrm, a - nrm, col);
-        } else {
-            first_nrm = nrm;
+        if (use_spans_) {
+            Vec2 q[4] = {a + nrm, b + nrm, b - nrm, a - nrm};
+            scan(q, 4, spans_);
+            continue;
         }
-        prev_nrm = nrm;
-        have_prev = true;
+        int k = add_vertex(a + nrm, col);
+        add_vertex(b + nrm, col);
+        add_vertex(b - nrm, col);
+        add_vertex(a - nrm, col);
+        tri(k, k + 1, k + 2);
+        tri(k, k + 2, k + 3);
     }
-    if (closed && have_prev) {
-        push_tri(p[0], p[0] + prev_nrm, p[0] + first_nrm, col);
-        push_tri(p[0], p[0] - prev_nrm, p[0] - first_nrm, col);
-    }
+    if (use_spans_) send_spans(c, canvas);
 }
 
 void TreeRenderer::draw_text(const Shape& s, const Transform2D& m, Color multiply, Canvas& canvas) {
@@ -297,11 +488,12 @@ void TreeRenderer::draw_text(const Shape& s, const Transform2D& m, Color multipl
 }
 
 void TreeRenderer::flush(Canvas& canvas) {
-    if (batch_.empty()) return;
-    canvas.fill_triangles(batch_.data(), batch_.size(), batch_blend_);
-    stats_.triangles += batch_.size() / 3;
+    if (indices_.empty()) return;
+    canvas.fill_triangles(verts_.data(), verts_.size(), indices_.data(), indices_.size(), batch_blend_);
+    stats_.triangles += indices_.size() / 3;
     ++stats_.batches;
-    batch_.clear();
+    verts_.clear();
+    indices_.clear();
 }
 
 } // namespace eng

@@ -29,7 +29,7 @@ public:
     const ViewFit& last_fit() const { return fit_; }
 
     struct Stats {
-        size_t looks = 0, triangles = 0, batches = 0, texts = 0;
+        size_t looks = 0, triangles = 0, batches = 0, rects = 0, texts = 0;
     };
     const Stats& last_stats() const { return stats_; }
 
@@ -51,18 +51,37 @@ private:
         bool world = true;
     };
     void collect(const Node* n, const Ctx& ctx);
+    bool covers_view(const Item& it, const Transform2D& to_pixels) const;
     void draw_look(const Look& look, const Transform2D& to_pixels, Color multiply, Canvas& canvas);
     void flush(Canvas& canvas);
+    int add_vertex(Vec2 p, const Vertex& col);
+    void tri(int a, int b, int c);
     void fill_convex(const std::vector<Vec2>& px, Color c);
+    void fill_around(const std::vector<Vec2>& px, Color c);
+    /// Appends the pixel rows covered by a polygon (even-odd, pixel centres) to `out`.
+    void scan(const Vec2* p, size_t n, std::vector<PixelRect>& out);
+    void send_spans(Color c, Canvas& canvas);
+    void fill_upright_rect(Vec2 a, Vec2 b, Color c, Canvas& canvas);
+    void outline_points(const Shape& s, double grow, double lin, const Transform2D& m, std::vector<Vec2>& out);
+    void begin_shape(Color c, Canvas& canvas);
+    void fill_shape(const Shape& s, const std::vector<Vec2>& px, Color c, double lin, bool upright, Canvas& canvas);
     void fill_polygon(const std::vector<Vec2>& px, Color c);
-    void stroke(const std::vector<Vec2>& px, bool closed, double width_px, Color c);
-    void push_tri(Vec2 a, Vec2 b, Vec2 c, const Vertex& col);
+    void stroke(const std::vector<Vec2>& px, bool closed, double width_px, Color c, Canvas& canvas);
     void draw_text(const Shape& s, const Transform2D& m, Color multiply, Canvas& canvas);
 
     std::vector<Item> items_;
-    std::vector<Vertex> batch_;
+    std::vector<Vertex> verts_;
+    std::vector<int> indices_;
     bool batch_blend_ = false;
     std::vector<Vec2> pts_;  // scratch
+    std::vector<PixelRect> spans_;
+    std::vector<double> xs_;
+    struct Edge {
+        double y0, y1, x_at_0, slope;  // x = x_at_0 + y * slope for y0 <= y < y1
+    };
+    std::vector<Edge> edges_, active_;
+    bool use_spans_ = false;
+    PixelRect clip_;
     TextCache text_cache_;
     ViewFit fit_;
     Stats stats_;

@@ -35,7 +35,8 @@ bool near(Rgba a, Rgba b, int tol = 3) {
                                          << int(want.b);
 }
 
-class DrawTest : public ::testing::Test {
+// Every picture is checked both ways a software target can fill shapes: rows of pixels and SDL triangles.
+class DrawTest : public ::testing::TestWithParam<bool> {
 protected:
     static void SetUpTestSuite() {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -54,8 +55,8 @@ protected:
     SceneTree tree;
 };
 
-TEST_F(DrawTest, WorldIsDrawnThroughTheCameraAtOneAndAHalfPixelsPerUnit) {
-    OffscreenTarget t(1600, 900);
+TEST_P(DrawTest, WorldIsDrawnThroughTheCameraAtOneAndAHalfPixelsPerUnit) {
+    OffscreenTarget t(1600, 900, GetParam());
     ASSERT_TRUE(t.ok());
     auto* cam = scene()->make_child<Camera2D>("Camera2D");
     cam->set_position({100, 0});
@@ -73,22 +74,22 @@ TEST_F(DrawTest, WorldIsDrawnThroughTheCameraAtOneAndAHalfPixelsPerUnit) {
     EXPECT_TRUE(pixel_is(t, 10, 10, {0, 0, 255, 255}));
 }
 
-TEST_F(DrawTest, ViewIsLetterboxedWhenTheTargetAspectDiffers) {
+TEST_P(DrawTest, ViewIsLetterboxedWhenTheTargetAspectDiffers) {
     auto* hud = scene()->make_child<CanvasLayer>("HUD");
     add_rect(hud, {{0, 0}, {SceneTree::kViewW, SceneTree::kViewH}}, kWhite);
     add_rect(hud, {{-500, -500}, {3000, 3000}}, kWhite);  // drawing past the view stays out of the bars
     struct Case { int w, h; int in_x, in_y; int bar_x, bar_y; };
     for (Case c : {Case{1600, 1200, 800, 160, 800, 140}, Case{1600, 1200, 800, 1040, 800, 1060},
                    Case{2000, 900, 210, 450, 190, 450}, Case{2000, 900, 1790, 450, 1810, 450}}) {
-        OffscreenTarget t(c.w, c.h);
+        OffscreenTarget t(c.w, c.h, GetParam());
         t.render(tree);
         EXPECT_TRUE(pixel_is(t, c.in_x, c.in_y, {255, 255, 255, 255})) << c.w << "x" << c.h;
         EXPECT_TRUE(pixel_is(t, c.bar_x, c.bar_y, kBlack)) << c.w << "x" << c.h;
     }
 }
 
-TEST_F(DrawTest, ColourMultipliersTintBrightenAndFade) {
-    OffscreenTarget t(1600, 900);
+TEST_P(DrawTest, ColourMultipliersTintBrightenAndFade) {
+    OffscreenTarget t(1600, 900, GetParam());
     auto* parent = add_rect(scene(), {{0, 0}, {10, 10}}, kWhite, {0, 0});
     parent->set_modulate({1, 0.5f, 0.5f});
     add_rect(parent, {{0, 0}, {40, 40}}, kWhite, {100, 100});                      // tinted by the parent
@@ -103,8 +104,8 @@ TEST_F(DrawTest, ColourMultipliersTintBrightenAndFade) {
     EXPECT_TRUE(pixel_is(t, 480, 180, {128, 0, 127, 255}, 4));
 }
 
-TEST_F(DrawTest, LayersThenZThenTreeOrderDecideWhatIsOnTop) {
-    OffscreenTarget t(1600, 900);
+TEST_P(DrawTest, LayersThenZThenTreeOrderDecideWhatIsOnTop) {
+    OffscreenTarget t(1600, 900, GetParam());
     add_rect(scene(), {{0, 0}, {40, 40}}, kBlue, {100, 100})->set_z_index(1);
     add_rect(scene(), {{0, 0}, {40, 40}}, kRed, {100, 100});  // later in the tree, lower z
     // Relative z adds up: a child with z 0 under a z 2 parent beats a z 1 sibling later on.
@@ -124,8 +125,8 @@ TEST_F(DrawTest, LayersThenZThenTreeOrderDecideWhatIsOnTop) {
     EXPECT_TRUE(pixel_is(t, 780, 180, {0, 0, 255, 255}));
 }
 
-TEST_F(DrawTest, TransformsRotateMirrorAndHide) {
-    OffscreenTarget t(1600, 900);
+TEST_P(DrawTest, TransformsRotateMirrorAndHide) {
+    OffscreenTarget t(1600, 900, GetParam());
     auto* turned = add_rect(scene(), {{0, 0}, {100, 10}}, kRed, {100, 100});
     turned->set_rotation(3.14159265 / 2);  // now covers x 90..100, y 100..200
     auto* mirrored = add_rect(scene(), {{0, 0}, {100, 10}}, kBlue, {500, 300});
@@ -145,8 +146,8 @@ TEST_F(DrawTest, TransformsRotateMirrorAndHide) {
     EXPECT_TRUE(pixel_is(t, 1230, 180, kBlack));
 }
 
-TEST_F(DrawTest, ShapesFillWhereTheyShould) {
-    OffscreenTarget t(1600, 900);
+TEST_P(DrawTest, ShapesFillWhereTheyShould) {
+    OffscreenTarget t(1600, 900, GetParam());
     auto* n = scene()->make_child<Node2D>("shapes");
     // An L: the notch at the top right stays empty.
     n->look.polygon({{100, 100}, {140, 100}, {140, 160}, {200, 160}, {200, 200}, {100, 200}}, kRed);
@@ -168,8 +169,8 @@ TEST_F(DrawTest, ShapesFillWhereTheyShould) {
     EXPECT_TRUE(pixel_is(t, 675, 495, kBlack));            // frame inside stays empty
 }
 
-TEST_F(DrawTest, FixedLabelIsRasterisedOnceAndChangedTextAgain) {
-    OffscreenTarget t(1600, 900);
+TEST_P(DrawTest, FixedLabelIsRasterisedOnceAndChangedTextAgain) {
+    OffscreenTarget t(1600, 900, GetParam());
     auto* label = scene()->make_child<Node2D>("label");
     label->set_position({100, 100});
     label->look.text({0, 0}, "草坪守卫 150", 20, kWhite);
@@ -193,6 +194,9 @@ TEST_F(DrawTest, FixedLabelIsRasterisedOnceAndChangedTextAgain) {
     t.render(tree);
     EXPECT_EQ(t.renderer().text_cache().rasterizations(), 2u);
 }
+
+INSTANTIATE_TEST_SUITE_P(FillModes, DrawTest, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Spans" : "Triangles"; });
 
 TEST(TextMeasureTest, EstimateCountsWideAndNarrowCharactersAndLines) {
     set_text_measurer({});
@@ -258,8 +262,8 @@ TEST(FramePacerTest, RunsAtTheRateAndCapsCatchUp) {
     EXPECT_EQ(p.frames_due(5010), 1);
 }
 
-TEST_F(DrawTest, SnapshotIsWrittenAsPng) {
-    OffscreenTarget t(160, 90);
+TEST_P(DrawTest, SnapshotIsWrittenAsPng) {
+    OffscreenTarget t(160, 90, GetParam());
     add_rect(scene(), {{0, 0}, {50, 50}}, kRed);
     t.render(tree);
     std::string path = ::testing::TempDir() + "draw_test.png";

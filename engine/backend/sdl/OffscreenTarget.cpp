@@ -6,14 +6,14 @@
 
 namespace eng {
 
-OffscreenTarget::OffscreenTarget(int width, int height) {
+OffscreenTarget::OffscreenTarget(int width, int height, bool direct_spans) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) {
         std::printf("snapshot: cannot create a software renderer: %s\n", SDL_GetError());
         return;
     }
-    canvas_ = std::make_unique<SdlCanvas>(renderer_, &fonts_);
+    canvas_ = std::make_unique<SdlCanvas>(renderer_, &fonts_, direct_spans ? surface_ : nullptr);
 }
 
 OffscreenTarget::~OffscreenTarget() {

@@ -20,7 +20,8 @@ struct Rgba {
 
 class OffscreenTarget {
 public:
-    OffscreenTarget(int width = 1600, int height = 900);
+    /// `direct_spans` off draws every shape with SDL_RenderGeometry, as a window's renderer does.
+    OffscreenTarget(int width = 1600, int height = 900, bool direct_spans = true);
     ~OffscreenTarget();
     OffscreenTarget(const OffscreenTarget&) = delete;
     OffscreenTarget& operator=(const OffscreenTarget&) = delete;

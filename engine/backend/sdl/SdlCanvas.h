@@ -10,12 +10,19 @@ namespace eng {
 
 class SdlCanvas : public Canvas {
 public:
-    SdlCanvas(SDL_Renderer* renderer, FontLibrary* fonts) : renderer_(renderer), fonts_(fonts) {}
+    /// With `direct_target` (the software renderer's own surface), rows of pixels are written into it
+    /// directly: SDL's software renderer pays a fixed cost per rectangle and per triangle that a
+    /// battle frame cannot afford. Triangles and text still go through the renderer.
+    SdlCanvas(SDL_Renderer* renderer, FontLibrary* fonts, SDL_Surface* direct_target = nullptr);
     int width() const override;
     int height() const override;
     void clear(Color c) override;
     void set_clip(const Rect2* r) override;
-    void fill_triangles(const Vertex* v, size_t count, bool blend) override;
+    void fill_triangles(const Vertex* v, size_t vertex_count, const int* indices, size_t index_count,
+                        bool blend) override;
+    void fill_rect(const Rect2& r, const Vertex& colour, bool blend) override;
+    void fill_rects(const PixelRect* r, size_t count, const Vertex& colour, bool blend) override;
+    bool prefers_spans() const override { return direct_ != nullptr; }
     std::unique_ptr<TextImage> rasterize_text(const std::string& utf8, int px, int wrap_px,
                                               TextAlign align) override;
     void draw_image(const TextImage& img, const Vertex quad[4]) override;
@@ -23,7 +30,12 @@ public:
 
 private:
     SDL_Renderer* renderer_;
+    void sync();  // runs the renderer's queued commands before writing pixels ourselves
     FontLibrary* fonts_;
+    SDL_Surface* direct_ = nullptr;
+    bool queued_ = false;
+    SDL_Rect clip_{0, 0, 0, 0};
+    bool clipped_ = false;
 };
 
 } // namespace eng

@@ -1,0 +1,84 @@
+// Cost of drawing one battle-like frame with the software renderer at 1600x900: the lawn's 45 cells,
+// 100 zombies of 6 parts, 300 projectiles and 20 labels, seen through the battle camera.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/backend/sdl/OffscreenTarget.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Node2D.h"
+#include "engine/core/SceneTree.h"
+
+using namespace eng;
+
+namespace {
+
+Node2D* part(Node* parent, const char* name, Vec2 pos) {
+    auto* n = parent->make_child<Node2D>(name);
+    n->set_position(pos);
+    return n;
+}
+
+void build_battle(SceneTree& tree) {
+    auto root = std::make_unique<Node2D>("Battle");
+    auto* cam = root->make_child<Camera2D>("Camera2D");
+    cam->set_position({-192, 0});
+    Node2D* lawn = part(root.get(), "Lawn", {0, 0});
+    lawn->set_z_index(-1);
+    lawn->look.rect({{-192, 0}, {SceneTree::kViewW, 600}}, Color::rgb8(110, 170, 230));
+    for (int row = 0; row < 5; ++row)
+        for (int col = 0; col < 9; ++col) {
+            Node2D* cell = part(lawn, "Cell", {-150.0 + col * 80, 80.0 + row * 100});
+            cell->look.rect({{0, 0}, {80, 100}}, (row + col) % 2 ? Color::rgb8(90, 160, 60) : Color::rgb8(105, 180, 75))
+                .outlined(Color::rgb8(70, 130, 50, 120), 1);
+        }
+    Node2D* zombies = part(root.get(), "Zombies", {0, 0});
+    for (int i = 0; i < 100; ++i) {
+        Node2D* z = part(zombies, "Zombie", {100.0 + (i * 37) % 600, 160.0 + (i % 5) * 100});
+        if (i % 7 == 0) z->set_modulate({0.6f, 0.8f, 1.4f});
+        part(z, "LegL", {-6, -30})->look.line({{0, 0}, {-4, 30}}, Color::rgb8(90, 70, 50), 6);
+        part(z, "LegR", {6, -30})->look.line({{0, 0}, {4, 30}}, Color::rgb8(90, 70, 50), 6);
+        part(z, "Body", {0, -30})->look.round_rect({{-16, -40}, {32, 42}}, 6, Color::rgb8(110, 90, 70))
+            .outlined(Color::rgb8(30, 30, 30), 1.5);
+        Node2D* arm = part(z, "Arm", {-14, -64});
+        arm->set_rotation(-1.2 + 0.01 * i);
+        arm->look.rect({{0, -4}, {30, 8}}, Color::rgb8(150, 170, 140));
+        part(z, "Head", {0, -84})->look.circle({0, 0}, 16, Color::rgb8(150, 170, 140)).outlined(Color::rgb8(30, 30, 30), 1.5);
+        part(z, "Cone", {0, -96})->look.polygon({{-14, 0}, {14, 0}, {2, -30}, {-2, -30}}, Color::rgb8(240, 140, 40));
+    }
+    Node2D* shots = part(root.get(), "Projectiles", {0, 0});
+    for (int i = 0; i < 300; ++i) {
+        Node2D* p = part(shots, "Pea", {-100.0 + (i * 53) % 800, 110.0 + (i % 5) * 100});
+        p->look.circle({0, 0}, 8, Color::rgb8(130, 220, 90)).outlined(Color::rgb8(40, 120, 40), 1.5);
+    }
+    auto* hud = root->make_child<CanvasLayer>("HUD");
+    for (int i = 0; i < 20; ++i) {
+        Node2D* label = part(hud, "Label", {20.0 + (i % 10) * 100, 20.0 + (i / 10) * 560});
+        label->look.text({0, 0}, "阳光 " + std::to_string(50 * i), 16, Color::rgb8(255, 255, 255));
+    }
+    tree.set_current_scene(std::move(root));
+}
+
+void BM_DrawBattleFrame(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_Init(0);
+    {
+        OffscreenTarget target(1600, 900);
+        SceneTree tree;
+        build_battle(tree);
+        target.render(tree);  // text runs rasterised once, as in a running game
+        for (auto _ : state) {
+            target.render(tree);
+            benchmark::DoNotOptimize(target.pixel(800, 450));
+        }
+        state.counters["triangles"] = static_cast<double>(target.renderer().last_stats().triangles);
+        state.counters["batches"] = static_cast<double>(target.renderer().last_stats().batches);
+        state.counters["rects"] = static_cast<double>(target.renderer().last_stats().rects);
+    }
+    SDL_Quit();
+}
+BENCHMARK(BM_DrawBattleFrame)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+} // namespace
