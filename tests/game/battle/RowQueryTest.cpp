@@ -122,3 +122,98 @@ TEST_F(RowFixture, NearestZombieByCampAndOrder) {
 }
 
 } // namespace
+
+#include "engine/core/Area.h"
+
+namespace {
+
+TEST_F(RowFixture, RowMoveOnlyToARowTheLawnHas) {
+    auto* plant = scene->make_child<测试对象>("植物");
+    plant->行数 = "5";
+    plant->set_position({300, 555});
+    m->植物换行动画(plant, "6");
+    f.step(120);
+    EXPECT_EQ(plant->行数, "5");
+    EXPECT_EQ(plant->position().y, 555);
+
+    scene->行数类型 = "6";
+    plant->set_position({300, 495});
+    m->植物换行动画(plant, "2");
+    EXPECT_EQ(plant->行数, "2");  // at once
+    f.step(45);
+    EXPECT_GT(plant->position().y, 240);
+    EXPECT_LT(plant->position().y, 495);
+    f.step(45);
+    EXPECT_EQ(plant->position(), (eng::Vec2{300, 240}));
+}
+
+// Areas that overlap after one collision step.
+struct AreaFixture : RowFixture {
+    eng::Area* area_on(eng::Node2D* parent, const std::string& name, double w = 60) {
+        auto* a = parent->make_child<eng::Area>(name);
+        a->add_child(eng::CollisionShape::rect({w, 60}));
+        return a;
+    }
+    测试对象* zombie_with_area(double x, std::string row, bool camp = true) {
+        auto* z = enemy(x, 255, std::move(row), camp);
+        area_on(z, "Area父僵尸");
+        return z;
+    }
+};
+
+TEST_F(AreaFixture, EnemyInAreaNeedsOtherCampAndSameRow) {
+    auto* me = zombie_with_area(300, "2");
+    auto* mine = me->get<eng::Area>("Area父僵尸");
+    auto* same_camp = zombie_with_area(310, "2");
+    (void)same_camp;
+    f.step();
+    EXPECT_EQ(m->取区域内敌人(mine), nullptr);
+    auto* charmed_other_row = zombie_with_area(320, "3", false);
+    f.step();
+    EXPECT_EQ(m->取区域内敌人(mine), nullptr);
+    charmed_other_row->行数 = "2";
+    EXPECT_EQ(m->取区域内敌人(mine), charmed_other_row);
+    EXPECT_EQ(m->取区域内敌人(nullptr), nullptr);
+}
+
+TEST_F(AreaFixture, DistanceQueriesKeepTheirCaps) {
+    auto* head = scene->make_child<测试对象>("头");
+    head->set_position({100, 255});
+    auto* wide = area_on(head, "Area攻击判定", 1400);
+    f.step();
+    EXPECT_EQ(m->获取区域内僵尸的最小距离(wide), 240);
+    EXPECT_EQ(m->获取区域内饰品2不可穿透僵尸的最小距离(wide), -1);
+    zombie_with_area(400, "2");  // 300 away
+    f.step();
+    EXPECT_EQ(m->获取区域内僵尸的最小距离(wide), 240);
+    EXPECT_EQ(m->获取区域内饰品2不可穿透僵尸的最小距离(wide), -1);
+    auto* shielded = zombie_with_area(600, "2");
+    shielded->饰品2不可穿透 = true;
+    zombie_with_area(250, "2");
+    f.step();
+    EXPECT_EQ(m->获取区域内僵尸的最小距离(wide), 150);
+    EXPECT_EQ(m->获取区域内饰品2不可穿透僵尸的最小距离(wide), 400);
+    shielded->set_position({380, 255});
+    f.step();
+    EXPECT_EQ(m->获取区域内饰品2不可穿透僵尸的最小距离(wide), 280);
+}
+
+TEST_F(AreaFixture, PotatoMineIgnoresAPoleVaulterStillCarryingItsPole) {
+    auto* head = scene->make_child<测试对象>("头");
+    head->set_position({300, 255});
+    auto* mine = area_on(head, "Area攻击判定");
+    auto* pole = enemy(310, 255, "2");
+    pole->有撑杆状态 = true;
+    area_on(pole, "Area撑杆僵尸");
+    auto* obstacle = scene->make_child<测试对象>("障碍物");
+    obstacle->类型 = "障碍物";
+    obstacle->set_position({300, 255});
+    area_on(obstacle, "Area父障碍物");
+    f.step();
+    EXPECT_FALSE(m->判断区域内有僵尸土豆雷版(mine));
+    EXPECT_TRUE(m->判断区域内有僵尸(mine));  // the obstacle counts here
+    pole->有撑杆状态 = false;
+    EXPECT_TRUE(m->判断区域内有僵尸土豆雷版(mine));
+}
+
+} // namespace
