@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <mutex>
 
 namespace {
 using eng::Note;
@@ -80,8 +81,11 @@ const std::map<std::string, std::function<SoundRecipe()>>& recipes() {
 } // namespace
 
 std::shared_ptr<const eng::Sound> 音效表::get(const std::string& 名称) const {
-    // Synthesized once per run; every module and scene shares the same PCM.
+    // Synthesized once per run; every module and scene shares the same PCM. Scenes may be built on
+    // the loading thread, hence the lock.
+    static std::mutex lock;
     static std::map<std::string, std::shared_ptr<const eng::Sound>> cache;
+    std::lock_guard<std::mutex> hold(lock);
     if (auto it = cache.find(名称); it != cache.end()) return it->second;
     auto& table = recipes();
     auto r = table.find(名称);
