@@ -12,7 +12,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Node2D.h"
 #include "engine/core/SceneTree.h"
-#include "engine/draw/TextMeasure.h"
+#include "engine/ui/TextMeasure.h"
 
 using namespace eng;
 
@@ -198,14 +198,19 @@ TEST_P(DrawTest, FixedLabelIsRasterisedOnceAndChangedTextAgain) {
 INSTANTIATE_TEST_SUITE_P(FillModes, DrawTest, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Spans" : "Triangles"; });
 
-TEST(TextMeasureTest, EstimateCountsWideAndNarrowCharactersAndLines) {
-    set_text_measurer({});
-    EXPECT_DOUBLE_EQ(measure_text("草坪守卫", 20).x, 80);
-    EXPECT_DOUBLE_EQ(measure_text("ab", 20).x, 22);
-    Vec2 two = measure_text("阳光\n不足了", 10);
-    EXPECT_DOUBLE_EQ(two.x, 30);
-    EXPECT_DOUBLE_EQ(two.y, 24);
-    EXPECT_GT(measure_text("\xff\xfe", 10).x, 0);  // broken UTF-8 still measures
+TEST(FontLibraryTest, LayoutUsesTheFontWhileItIsLoaded) {
+    double estimate = estimate_text_width("草坪守卫 Lawn", 20);
+    {
+        FontLibrary fonts;
+        if (!fonts.ok()) GTEST_SKIP() << "no Chinese font installed";
+        fonts.install_measurer();
+        double real = text_width("草坪守卫 Lawn", 20);
+        EXPECT_NEAR(real, fonts.measure("草坪守卫 Lawn", 20).x, 1e-9);
+        EXPECT_GT(real, 20 * 4) << "four CJK characters are at least an em each";
+        EXPECT_LT(real, estimate * 1.5);
+        EXPECT_GT(fonts.measure("阳光\n不足", 20).y, fonts.measure("阳光", 20).y * 1.8) << "two lines";
+    }
+    EXPECT_DOUBLE_EQ(text_width("草坪守卫 Lawn", 20), estimate) << "the estimate is back once the font is gone";
 }
 
 TEST(SdlInputTest, MouseGoesBackThroughTheFitAndKeysGetTheirNames) {

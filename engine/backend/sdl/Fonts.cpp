@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/draw/TextMeasure.h"
+#include "engine/ui/TextMeasure.h"
 
 namespace eng {
 
@@ -51,7 +51,7 @@ FontLibrary::FontLibrary() {
 }
 
 FontLibrary::~FontLibrary() {
-    if (installed_) set_text_measurer({});
+    if (installed_) set_text_measure({});
     for (auto& [px, f] : fonts_) TTF_CloseFont(f);
     if (ttf_inited_) TTF_Quit();
 }
@@ -68,7 +68,7 @@ TTF_Font* FontLibrary::at(int px) {
 Vec2 FontLibrary::measure(const std::string& utf8, double size) {
     int px = std::max(1, static_cast<int>(std::lround(size * 1.5)));
     TTF_Font* f = at(px);
-    if (!f) return estimate_text_size(utf8, size);
+    if (!f) return {estimate_text_width(utf8, size), line_height(size)};
     int widest = 0, lines = 0;
     size_t start = 0;
     while (true) {
@@ -88,7 +88,7 @@ Vec2 FontLibrary::measure(const std::string& utf8, double size) {
 
 void FontLibrary::install_measurer() {
     if (!ok()) return;
-    set_text_measurer([this](const std::string& s, double size) { return measure(s, size); });
+    set_text_measure([this](std::string_view s, double size) { return measure(std::string(s), size).x; });
     installed_ = true;
 }
 

@@ -31,7 +31,7 @@ public:
     TTF_Font* at(int px);
     /// Size of `utf8` in units at font size `size`, measured as drawn at 1.5 pixels per unit.
     Vec2 measure(const std::string& utf8, double size);
-    /// Makes eng::measure_text use this library's metrics until it is destroyed.
+    /// Makes eng::text_width (UI layout) use this library's metrics until it is destroyed.
     void install_measurer();
 
 private:
