@@ -5,8 +5,16 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/Node2D.h"
+#include "engine/core/Particles.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneTree.h"
+#include "engine/core/Tween.h"
+#include "engine/draw/Display.h"
+#include "engine/ui/CheckBox.h"
+#include "engine/ui/HSlider.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ProgressBar.h"
+#include "engine/ui/TextureButton.h"
 
 using namespace eng;
 
@@ -49,6 +57,35 @@ protected:
 private:
     double spin_, bob_, t_ = 0;
     Vec2 base_;
+};
+
+/// Starts the demo's tweens and wires its controls once the scene is in the tree.
+class DemoRoot : public Node2D {
+    ENG_NODE(DemoRoot)
+public:
+    using Node2D::Node2D;
+
+protected:
+    void on_ready() override {
+        // The sun's face breathes; a pea flies down its row and starts again.
+        if (auto* face = get<Node2D>("太阳/脸")) {
+            auto tw = tree()->create_tween(face)->set_loops(0);
+            tw->tween_property(face, &Node2D::scale, &Node2D::set_scale, Vec2{1.15, 1.15}, 0.8)->set_trans(Trans::Sine);
+            tw->tween_property(face, &Node2D::scale, &Node2D::set_scale, Vec2{1, 1}, 0.8)->set_trans(Trans::Sine);
+        }
+        if (auto* pea = get<Node2D>("飞行豌豆")) {
+            Vec2 from = pea->position();
+            auto tw = tree()->create_tween(pea)->set_loops(0);
+            tw->tween_property(pea, &Node2D::position, &Node2D::set_position, from + Vec2{560, 0}, 2.0);
+            tw->tween_property(pea, &Node2D::position, &Node2D::set_position, from, 0.0);
+        }
+        auto* volume = get<HSlider>("HUD/音量");
+        auto* bar = get<ProgressBar>("HUD/音量条");
+        if (volume && bar)
+            volume->value_changed.connect([bar](double v) { bar->set_value(v); }, bar);
+        if (auto* full = get<CheckBox>("HUD/全屏"))
+            full->toggled.connect([](bool on) { display().set_fullscreen(on); }, full);
+    }
 };
 
 Node2D* add_node(Node* parent, const std::string& name, Vec2 pos) {
@@ -94,7 +131,7 @@ void build_zombie(Node* parent, const std::string& name, Vec2 pos, bool cone, Co
 
 std::unique_ptr<Node> build_demo() {
     using L = DemoLook;
-    auto root = std::make_unique<Node2D>("Demo");
+    auto root = std::make_unique<DemoRoot>("Demo");
     Node* r = root.get();
 
     auto* cam = r->make_child<Camera2D>("Camera2D");
@@ -141,11 +178,27 @@ std::unique_ptr<Node> build_demo() {
         pea->look.circle({0, 0}, 9, L::kPea).outlined(L::kStem, 1.5);
     }
 
+    Node2D* flying = add_node(r, "飞行豌豆", {40, L::kLawnTop + 3 * L::kRowH - 64});
+    flying->look.circle({0, 0}, 9, L::kPea).outlined(L::kStem, 1.5);
+
     Node2D* zombies = add_node(r, "僵尸", {0, 0});
     build_zombie(zombies, "普通僵尸", {700, L::kLawnTop + L::kRowH - 8}, false, Color{1, 1, 1});
     build_zombie(zombies, "路障僵尸", {820, L::kLawnTop + 3 * L::kRowH - 8}, true, Color{1, 1, 1});
     // Frozen and half gone: a blue tint and a fade.
-    build_zombie(zombies, "冰冻僵尸", {600, L::kLawnTop + 4 * L::kRowH - 8}, false, Color{0.6f, 0.8f, 1.4f, 0.55f});
+    build_zombie(zombies, "冰冻僵尸", {600, L::kLawnTop + 3 * L::kRowH + 30}, false, Color{0.6f, 0.8f, 1.4f, 0.55f});
+
+    // Green splashes where the peas hit the first zombie, again every lifetime.
+    auto* splash = r->make_child<Particles>("溅射");
+    splash->set_position({690, L::kLawnTop + L::kRowH - 64});
+    splash->amount = 16;
+    splash->lifetime = 0.7;
+    splash->direction = {-1, -0.4};
+    splash->spread_degrees = 60;
+    splash->color_start = L::kPea;
+    splash->color_end = Color{0.5f, 0.86f, 0.35f, 0};
+    splash->one_shot = false;
+    splash->set_z_index(3);
+    splash->set_emitting(true);
 
     // A rotated, outlined sign drawn in front of everything in the world (z 5).
     Node2D* sign = add_node(r, "牌子", {480, L::kLawnTop + 2 * L::kRowH + 30});
@@ -173,6 +226,23 @@ std::unique_ptr<Node> build_demo() {
     title->set_position({SceneTree::kViewW - 250, 50});
     title->look.text({0, -30}, "草坪守卫", 48, Color::rgb8(255, 250, 230), TextAlign::Center)
         .text({0, 30}, "Lawnguard · 绘图演示", 18, Color::rgb8(30, 60, 30), TextAlign::Center);
+    // Interface controls: a check box for full screen, a slider driving a bar, a button, a label.
+    auto* full = hud->make_child<CheckBox>("全屏", "全屏");
+    full->set_position({370, 498});
+    auto* volume = hud->make_child<HSlider>("音量", Vec2{160, 20});
+    volume->set_position({550, 504});
+    volume->set_range(0, 100);
+    volume->set_value(70);
+    auto* level = hud->make_child<ProgressBar>("音量条", Vec2{160, 16});
+    level->set_position({724, 506});
+    level->set_range(0, 100);
+    level->set_value(70);
+    auto* start = hud->make_child<TextureButton>("开始", Vec2{120, 40});
+    start->set_position({900, 494});
+    start->set_text("开始游戏");
+    auto* caption = hud->make_child<Label>("说明", "音效音量", 16);
+    caption->set_position({470, 502});
+
     Node2D* tip = add_node(hud, "提示", {SceneTree::kViewW / 2, 560});
     tip->look.round_rect({{-220, -18}, {440, 36}}, 18, Color{0, 0, 0, 0.5f})
         .text({-220, -18}, "阳光不足,无法种植", 20, Color{1, 1, 1}, TextAlign::Center, {440, 36});
