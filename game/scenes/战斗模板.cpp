@@ -81,16 +81,17 @@ std::unique_ptr<父部件掉落动画> drop_scene(const std::string& name, const
     d->播完移除 = leave;
     auto* pic = part(d.get(), "贴图", {});
     pic->look = std::move(picture);
-    if (!sound_name.empty()) {
-        d->音效名 = anim + "音效";
-        sound(d.get(), d->音效名, sound_name);
-    }
-    auto* ap = d->make_child<eng::AnimationPlayer>("AnimationPlayer");
-    eng::Animation a(length, false);
-    a.position_track("贴图").key(0, Vec2{0, 0}).key(length, Vec2{-12, 55});
-    a.rotation_track("贴图").key(0, 0.0).key(length, -1.4);
-    a.modulate_track("贴图").key(length * 0.7, Color{1, 1, 1, 1}).key(length, Color{1, 1, 1, 0});
-    ap->add_animation(anim, std::move(a));
+    if (!sound_name.empty()) d->音效名 = anim + "音效";
+    // The part tumbles down and fades; its player and sound join it when it falls.
+    d->构建播放器 = [anim, sound_name, length](父部件掉落动画& self) {
+        if (!sound_name.empty()) sound(&self, self.音效名, sound_name);
+        auto* ap = self.make_child<eng::AnimationPlayer>("AnimationPlayer");
+        eng::Animation a(length, false);
+        a.position_track("贴图").key(0, Vec2{0, 0}).key(length, Vec2{-12, 55});
+        a.rotation_track("贴图").key(0, 0.0).key(length, -1.4);
+        a.modulate_track("贴图").key(length * 0.7, Color{1, 1, 1, 1}).key(length, Color{1, 1, 1, 0});
+        ap->add_animation(anim, std::move(a));
+    };
     d->set_visible(false);
     return d;
 }
@@ -198,12 +199,14 @@ std::unique_ptr<父普通僵尸原版> 构建普通僵尸(const 僵尸场景值&
     ice->set_visible(false);
 
     area(z.get(), "Area父僵尸", {30, 70}, {0, -35});
-    area(z.get(), "Area僵尸移动", {10, 10}, {0, -5});
+    // The walking area is only found (by direction arrows, which scan its layer); it scans nothing and
+    // stays out of the bodies' way, so a crowd of zombies does not meet itself twice over.
+    auto* walk_area = area(z.get(), "Area僵尸移动", {10, 10}, {0, -5});
+    walk_area->monitoring = false;
+    walk_area->collision_layer = 战斗模板::僵尸移动层;
+    walk_area->collision_mask = 0;
 
-    sound(z.get(), "吃掉", "吃掉");
-    sound(z.get(), "倒下1", "僵尸倒下1");
-    sound(z.get(), "倒下2", "僵尸倒下2");
-    sound(z.get(), "掉头音效", "掉头");
+    z->声音表 = {{"吃掉", "吃掉"}, {"倒下1", "僵尸倒下1"}, {"倒下2", "僵尸倒下2"}, {"掉头音效", "掉头"}};
 
     auto* clock = z->make_child<eng::Timer>("状态时钟", 值.状态时钟周期, false, true);
     (void)clock;

@@ -1,6 +1,7 @@
 #pragma once
 // Scene templates of the fight: projectiles, test plants, zombies on the common rig and the small
 // scenes of their losses, registered by resource path.
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Resources.h"
@@ -13,6 +14,9 @@ class 父子弹;
 namespace 战斗模板 {
 /// Registers every template below.
 void 注册(eng::ResourceRegistry& 表);
+
+/// Collision layer of the zombies' walking areas ("Area僵尸移动"); direction arrows add it to their mask.
+inline constexpr uint32_t 僵尸移动层 = 1u << 1;
 
 // Paths.
 inline constexpr const char* 普通僵尸路径 = "资源/僵尸/普通僵尸/普通僵尸";

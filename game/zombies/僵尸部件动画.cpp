@@ -5,15 +5,17 @@
 void 父部件掉落动画::on_ready() {
     if (!贴图.empty())
         if (auto* 图 = get<eng::Node2D>("贴图")) 图->look = 贴图;
-    if (auto* ap = get<eng::AnimationPlayer>("AnimationPlayer"))
-        ap->animation_finished.connect(
-            [this](const std::string&) {
-                if (播完移除) queue_free();
-            },
-            this);
 }
 
 void 父部件掉落动画::_播放() {
+    if (!已播放_ && 构建播放器) 构建播放器(*this);
+    if (!已播放_)
+        if (auto* ap = get<eng::AnimationPlayer>("AnimationPlayer"))
+            ap->animation_finished.connect(
+                [this](const std::string&) {
+                    if (播完移除) queue_free();
+                },
+                this);
     已播放_ = true;
     if (auto* ap = get<eng::AnimationPlayer>("AnimationPlayer")) ap->play(动画名);
     if (!音效名.empty())

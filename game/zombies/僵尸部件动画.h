@@ -1,6 +1,7 @@
 #pragma once
 // The small scenes of a zombie's losses: part drops placed inside it (head, arm, accessories), the
 // fall-down scene of a defeated zombie and the charring scene. Each plays once.
+#include <functional>
 #include <string>
 
 #include "engine/core/AnimationPlayer.h"
@@ -19,6 +20,9 @@ public:
     std::string 音效名;
     /// Head and arm drops leave when done; accessory drops stay.
     bool 播完移除 = true;
+    /// Adds the player and the sound when the part first falls, so a lawn of whole zombies carries
+    /// no idle players (set by the template).
+    std::function<void(父部件掉落动画&)> 构建播放器;
     bool 已播放() const { return 已播放_; }
 
     void _播放();

@@ -643,5 +643,15 @@ void 父僵尸原版::_移除() {
 }
 
 void 父僵尸原版::_播放声音(const char* 子节点名) {
-    if (auto* 声 = get<eng::AudioPlayer>(子节点名)) 声->play();
+    auto* 声 = get<eng::AudioPlayer>(子节点名);
+    if (!声)
+        for (auto& [名, 音] : 声音表)
+            if (名 == 子节点名) {
+                声 = make_child<eng::AudioPlayer>(名, 战斗辅助::音效(音));
+                声->set_bus("音效");
+                声->set_process(false);
+                声->set_process_input(false);
+                break;
+            }
+    if (声) 声->play();
 }

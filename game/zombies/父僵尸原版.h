@@ -6,6 +6,8 @@
 // drop scenes), "Area父僵尸", "Area僵尸移动", "影子", "冰", "本体血量", "饰品1血量", the sound players
 // "吃掉", "倒下1", "倒下2", "掉头音效", and the repeating timer "状态时钟".
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/AnimationPlayer.h"
 #include "engine/core/Area.h"
@@ -47,6 +49,9 @@ public:
     std::string 灰烬类型 = "无";
     int 僵尸编号 = 0;
     bool 关闭碰撞区域 = false;
+    /// Its sound players by child name ("吃掉", "倒下1", "倒下2", "掉头音效") and the sound each plays;
+    /// a player is added the first time its sound is needed.
+    std::vector<std::pair<std::string, std::string>> 声音表;
 
     // --- run-time fields ---
     eng::Ref<eng::Node> 当前植物;
