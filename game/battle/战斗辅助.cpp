@@ -20,40 +20,16 @@ std::shared_ptr<const eng::Sound> 音效(const std::string& 名称) {
     return 表.get(名称);
 }
 
-namespace {
-eng::Node2D* 放到场景(const 场景模板& 模板, eng::Vec2 位置, const char* 类型值) {
-    Mk* m = mk();
-    if (!m || !m->场景.get()) return nullptr;
-    auto 新 = m->实例化(模板);
-    auto* n = dynamic_cast<eng::Node2D*>(新.get());
-    if (!n) return nullptr;
-    if (类型值)
-        if (auto* f = dynamic_cast<战场对象*>(n)) f->类型 = 类型值;
-    m->场景->add_child(std::move(新));
-    n->set_global_position(位置);
-    n->set_z_index(1);
-    return n;
-}
-} // namespace
-
 void 生成樱桃炸弹爆炸(eng::Vec2 位置) {
-    if (Mk* m = mk()) 放到场景(m->樱桃炸弹爆炸, 位置, nullptr);
+    if (Mk* m = mk()) m->生成樱桃炸弹爆炸(位置);
 }
 
 void 生成毁灭菇爆炸(eng::Vec2 位置) {
-    if (Mk* m = mk()) 放到场景(m->毁灭菇爆炸, 位置, "本体灰烬");
+    if (Mk* m = mk()) m->生成毁灭菇爆炸(位置);
 }
 
 void 生成普通太阳(eng::Vec2 位置) {
-    Mk* m = mk();
-    if (!m || !m->场景.get()) return;
-    auto 新 = m->实例化(m->普通太阳);
-    auto* n = dynamic_cast<eng::Node2D*>(新.get());
-    if (!n) return;
-    int z = n->z_index();
-    m->场景->add_child(std::move(新));
-    n->set_global_position(位置);
-    n->set_z_index(z + 1);
+    if (Mk* m = mk()) m->生成普通太阳(位置);
 }
 
 void 出障碍物(const std::string& 名称, eng::Node* 格子) {

@@ -1,6 +1,7 @@
 #pragma once
-// Small services the fight needs that no other module offers yet: explosion and sun spawns, the
-// clown-box turn, the refund, sounds by name, and the height class of any fighter.
+// Small services the fight reaches through one door: explosion and sun spawns (mk's spawners), the
+// clown-box turn and the refund (until their modules offer them), sounds by name, and the height
+// class of any fighter.
 #include <memory>
 #include <string>
 

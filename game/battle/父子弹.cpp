@@ -45,6 +45,9 @@ void 父子弹::on_ready() {
     }
     if (auto* 区域 = get<eng::Area>("Area父子弹"))
         区域->area_entered.connect([this](eng::Area* a) { _on_area父子弹_area_entered(a); }, this);
+    if (动画结束时移除)
+        if (auto* ap = get<eng::AnimationPlayer>("AnimationPlayer"))
+            ap->animation_finished.connect([this](const std::string&) { _移除(); }, this);
     if (auto* 通知 = get<eng::VisibleOnScreenNotifier>("屏幕通知"))
         通知->screen_exited.connect([this] { _移除(); }, this);
 }

@@ -42,6 +42,8 @@ public:
     bool 子弹不伤害本行僵尸 = false;
     bool 通过子弹计算僵尸伤害 = false;
     double 饰品2不可穿透僵尸的最小距离 = 400;
+    /// The scene ends the projectile with its animation.
+    bool 动画结束时移除 = false;
 
     // --- plain fields ---
     bool 无视 = false;

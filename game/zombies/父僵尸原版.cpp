@@ -565,7 +565,7 @@ void 父僵尸原版::_掉头() {
 
 void 父僵尸原版::_被击败() {
     if (已倒下 || 当前动画() == "倒下") return;
-    if (auto* ap = 动画()) ap->play("倒下");
+    if (auto* ap = 动画()) ap->play("倒下", 寒冰冻结状态 ? 0.5 : 1.0);
     if (auto* 饰 = 饰品2.get()) 饰->hide();
     if (auto* 饰 = 饰品1.get()) 饰->hide();
     _播放声音(tree() && tree()->rng().randi_range(1, 2) == 1 ? "倒下1" : "倒下2");
