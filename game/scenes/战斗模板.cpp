@@ -239,7 +239,9 @@ namespace {
 std::unique_ptr<eng::Node> 构建倒下动画(const 僵尸场景值& 值) {
     auto s = std::make_unique<父倒下动画>("普通僵尸倒下原版");
     auto* rig = part(s.get(), "原版动画", {});
-    rig->look.round_rect(Rect2(-14, -58, 28, 38), 5, 值.衣服).circle({0, -70}, 13, 值.皮肤);
+    // It falls headless: the head has dropped on its own by then.
+    rig->look.round_rect(Rect2(-14, -58, 28, 38), 5, 值.衣服).line({{-8, -22}, {-10, 0}}, 值.衣服, 5)
+        .line({{6, -22}, {9, 0}}, 值.衣服, 5);
     auto* ap = s->make_child<eng::AnimationPlayer>("AnimationPlayer");
     eng::Animation a(值.倒下长度 * 1.5, false);
     a.rotation_track("原版动画").key(0, 0.0).key(值.倒下长度, -kPi / 2);
