@@ -9,6 +9,7 @@
 
 #include "engine/core/Node2D.h"
 #include "game/battle/mk.h"
+#include "game/battle/出怪.h"
 #include "game/battle/场景属性.h"
 
 namespace eng {
@@ -19,7 +20,7 @@ class Timer;
 } // namespace eng
 class 父关卡进度条;
 
-class 父游戏场景 : public eng::Node2D, public 场景属性 {
+class 父游戏场景 : public eng::Node2D, public 场景属性, public 出怪模块 {
     ENG_NODE(父游戏场景)
 public:
     explicit 父游戏场景(std::string name = "父游戏场景");

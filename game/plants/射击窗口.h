@@ -1,0 +1,45 @@
+#pragma once
+// Shots keyed to the attack animation: a head reads the play head once a frame and acts on every
+// window the play head crossed since the last frame, so a fast frame (time scale 2) that steps over
+// a 0.1 s window still fires once for it.
+#include <string>
+#include <vector>
+
+#include "engine/core/AnimationPlayer.h"
+
+/// An open window (起, 止) of animation time and what it does when crossed.
+struct 射击窗口 {
+    double 起, 止;
+    /// true: fire when not yet fired; false: re-arm when fired.
+    bool 发射;
+    /// Which shot of the cycle (0, 1, 2...); unused by re-arm windows.
+    int 序号 = 0;
+};
+
+/// Follows one animation's play head from frame to frame.
+class 动画位置跟踪 {
+public:
+    /// The stretches (from, to] crossed since the last frame; none while `动画名` is not current.
+    std::vector<std::pair<double, double>> 前进(const eng::AnimationPlayer& ap, const std::string& 动画名);
+    double 位置() const { return 上次_; }
+
+private:
+    bool 在播_ = false;
+    double 上次_ = 0;
+};
+
+/// Runs the windows crossed by the stretches in time order; `发射` is called for each shot.
+template <class F>
+void 跑窗口(const std::vector<std::pair<double, double>>& 段, const std::vector<射击窗口>& 窗口, bool& 已攻击,
+            F&& 发射) {
+    for (auto [from, to] : 段)
+        for (const 射击窗口& w : 窗口) {
+            if (!(from < w.止 && to > w.起)) continue;
+            if (w.发射 && !已攻击) {
+                已攻击 = true;
+                发射(w.序号);
+            } else if (!w.发射 && 已攻击) {
+                已攻击 = false;
+            }
+        }
+}

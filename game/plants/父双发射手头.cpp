@@ -1,0 +1,85 @@
+#include "game/plants/父双发射手头.h"
+
+#include "engine/audio/AudioPlayer.h"
+#include "engine/core/SceneTree.h"
+#include "engine/core/Timer.h"
+#include "game/battle/mk.h"
+#include "game/battle/父子弹.h"
+
+bool 射手看行(eng::Node* 头, std::string& 行数) {
+    Mk* m = mk();
+    if (!m) return false;
+    m->植物行数计算(头);
+    if (auto* f = dynamic_cast<战场对象*>(头)) 行数 = f->行数;
+    return m->判断行里有没有僵尸(行数);
+}
+
+void 射手切换动画(eng::AnimationPlayer* ap, bool 有僵尸) {
+    if (!ap) return;
+    const char* 要 = 有僵尸 ? "攻击" : "摇摆";
+    if (ap->current_animation() != 要) ap->play(要);
+}
+
+const std::vector<射击窗口>& 父双发射手头::窗口() {
+    static const std::vector<射击窗口> w{
+        {0.0, 0.1, false}, {1.2, 1.3, true, 0}, {1.3, 1.4, false}, {1.8, 1.9, true, 1}};
+    return w;
+}
+
+eng::AnimationPlayer* 父双发射手头::动画() const { return get<eng::AnimationPlayer>("AnimationPlayer"); }
+
+void 父双发射手头::on_ready() {
+    if (auto* 主 = dynamic_cast<战场对象*>(owner())) 行数 = 主->行数;
+    if (auto* ap = 动画()) ap->play("摇摆");
+    if (auto* 时钟 = get<eng::Timer>("判断有僵尸时钟"))
+        时钟->timeout.connect([this] { _on_判断有僵尸时钟_timeout(); }, this);
+}
+
+void 父双发射手头::_on_判断有僵尸时钟_timeout() {
+    有僵尸 = 射手看行(this, 行数);
+    射手切换动画(动画(), 有僵尸);
+}
+
+void 父双发射手头::on_process(double) {
+    auto* ap = 动画();
+    if (!ap) return;
+    auto 段 = 跟踪_.前进(*ap, "攻击");
+    当前动画位置 = ap->current_position();
+    跑窗口(段, 窗口(), 已攻击, [this](int 序号) { _发射(序号); });
+}
+
+void 父双发射手头::_发射(int 序号) {
+    Mk* m = mk();
+    if (!m) return;
+    // The first pea goes under the scene root, the second into the bullet holder.
+    eng::Node* 容器 = 序号 == 0 ? m->场景.get() : m->子弹.get();
+    if (!容器 || 子弹.empty()) return;
+    if (序号 == 0)
+        if (auto* 声 = get<eng::AudioPlayer>("发射")) 声->play();
+    auto made = m->实例化({子弹});
+    auto* 弹 = dynamic_cast<父子弹*>(made.get());
+    if (!弹) return;
+    弹->元素属性 = 元素属性;
+    弹->行数 = 行数;
+    弹->僵尸阵营 = 僵尸阵营;
+    eng::Vec2 在 = global_position();
+    if (auto* 嘴 = get<eng::Node2D>("头/嘴")) 在 = 嘴->global_position();
+    容器->add_child(std::move(made));
+    弹->set_global_position(在);
+    弹->set_rotation(rotation());
+    弹->set_z_index(弹->z_index() + 1);
+}
+
+void 父双发射手头::_动画播放攻击() {
+    if (auto* ap = 动画()) ap->play("攻击", 1.7);
+    攻击状态 = true;
+}
+
+void 父双发射手头::_动画播放摇摆() {
+    if (auto* ap = 动画()) ap->stop();
+    攻击状态 = false;
+}
+
+void 父双发射手头::_动画停止() {
+    if (auto* ap = 动画()) ap->stop();
+}

@@ -1,0 +1,55 @@
+#include "game/plants/父机枪射手头.h"
+
+#include <cstdio>
+
+#include "engine/core/AnimationPlayer.h"
+#include "engine/core/SceneTree.h"
+#include "engine/core/Timer.h"
+#include "game/battle/mk.h"
+#include "game/battle/父子弹.h"
+#include "game/plants/父双发射手头.h"
+
+eng::AnimationPlayer* 父机枪射手头::动画() const { return get<eng::AnimationPlayer>("AnimationPlayer"); }
+
+const std::string& 辣椒机枪射手头::弹路径() const {
+    static const std::string 路径 = 火豌豆;
+    return 路径;
+}
+
+void 父机枪射手头::on_ready() {
+    if (auto* 主 = dynamic_cast<战场对象*>(owner())) 行数 = 主->行数;
+    if (auto* ap = 动画()) {
+        ap->play("摇摆");
+        ap->set_speed_scale(2);
+    }
+    if (auto* 时钟 = get<eng::Timer>("判断有僵尸时钟"))
+        时钟->timeout.connect([this] { _on_判断有僵尸时钟_timeout(); }, this);
+}
+
+void 父机枪射手头::_on_判断有僵尸时钟_timeout() {
+    有僵尸 = 射手看行(this, 行数);
+    射手切换动画(动画(), 有僵尸);
+}
+
+void 父机枪射手头::_发射子弹() {
+    const std::string& 路径 = 弹路径();
+    if (路径.empty()) {
+        // A scene without a projectile path fires nothing rather than failing.
+        if (!已报空路径_) std::printf("%s: 子弹路径为空，不能发射\n", name().c_str());
+        已报空路径_ = true;
+        return;
+    }
+    Mk* m = mk();
+    eng::Node* 容器 = m ? m->子弹.get() : nullptr;
+    if (!容器) return;
+    auto made = m->实例化({路径});
+    auto* 弹 = dynamic_cast<父子弹*>(made.get());
+    if (!弹) return;
+    弹->僵尸阵营 = 僵尸阵营;
+    弹->行数 = 行数;
+    eng::Vec2 在 = global_position();
+    if (auto* 嘴 = get<eng::Node2D>("原版动画/GatlingPeaBarrel2")) 在 = 嘴->global_position();
+    容器->add_child(std::move(made));
+    弹->set_global_position(在);
+    弹->角度 = rotation();
+}

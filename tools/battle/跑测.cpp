@@ -1,0 +1,263 @@
+#include "tools/battle/跑测.h"
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <stdexcept>
+
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneTree.h"
+#include "game/GameSetup.h"
+#include "game/battle/mk.h"
+#include "game/battle/父游戏场景.h"
+#include "game/battle/草坪几何.h"
+#include "game/plants/父植物.h"
+#include "game/scenes/僵尸种类模板.h"
+#include "game/scenes/射手模板.h"
+#include "game/scenes/战斗场景.h"
+#include "game/zombies/父僵尸原版.h"
+
+namespace 跑测 {
+
+namespace {
+/// The runner's level: the base's behaviour with no wave schedule of its own.
+class 跑测关卡 : public 父游戏场景 {
+    ENG_NODE(跑测关卡)
+public:
+    跑测关卡() : 父游戏场景("跑测关卡") {}
+
+protected:
+    跑测关卡(const 跑测关卡&) = default;
+};
+
+constexpr const char* k关卡路径 = "资源/关卡/跑测关卡";
+/// Game seconds the intro may take before the battle has certainly started.
+constexpr double kIntroLimit = 30;
+
+int need_int(const nlohmann::json& j, const char* key, int lo, int hi) {
+    if (!j.contains(key) || !j[key].is_number_integer()) throw std::runtime_error(std::string("需要整数字段 ") + key);
+    int v = j[key].get<int>();
+    if (v < lo || v > hi)
+        throw std::runtime_error(std::string(key) + " 应在 " + std::to_string(lo) + ".." + std::to_string(hi));
+    return v;
+}
+} // namespace
+
+场景 读场景(const nlohmann::json& j) {
+    if (!j.is_object()) throw std::runtime_error("场景文件应是一个 JSON 对象");
+    场景 s;
+    s.名称 = j.value("name", s.名称);
+    if (j.contains("rows")) s.行数 = need_int(j, "rows", 5, 6);
+    s.白天 = j.value("day", true);
+    if (j.contains("sun")) s.阳光 = need_int(j, "sun", 0, 1000000);
+    if (j.contains("seed")) {
+        if (!j["seed"].is_number_unsigned() && !j["seed"].is_number_integer()) throw std::runtime_error("seed 应是整数");
+        s.种子 = j["seed"].get<uint64_t>();
+    }
+    if (j.contains("seconds")) {
+        if (!j["seconds"].is_number() || j["seconds"].get<double>() <= 0) throw std::runtime_error("seconds 应是正数");
+        s.秒数 = j["seconds"].get<double>();
+    }
+    if (j.contains("time_scale")) {
+        double v = j["time_scale"].is_number() ? j["time_scale"].get<double>() : 0;
+        if (v != 1 && v != 2) throw std::runtime_error("time_scale 只能是 1 或 2");
+        s.倍速 = v;
+    }
+    if (j.contains("multiplier")) s.出怪倍率 = need_int(j, "multiplier", 0, 100);
+    s.进家即停 = j.value("stop_at_house", true);
+    if (j.contains("lanes")) {
+        for (auto& l : j["lanes"]) {
+            std::string t = l.get<std::string>();
+            if (t != "陆路" && t != "水路") throw std::runtime_error("lanes 只能是 \"陆路\" 或 \"水路\"");
+            s.行类型.push_back(t);
+        }
+        if (s.行类型.size() > 6) throw std::runtime_error("lanes 最多 6 行");
+    }
+    for (auto& p : j.value("plants", nlohmann::json::array())) {
+        植物项 v;
+        if (!p.contains("name") || !p["name"].is_string()) throw std::runtime_error("每株植物需要 name");
+        v.名称 = p["name"].get<std::string>();
+        v.行 = need_int(p, "row", 1, s.行数);
+        v.列 = need_int(p, "column", 1, 9);
+        s.植物.push_back(v);
+    }
+    for (auto& e : j.value("enemies", nlohmann::json::array())) {
+        敌人项 v;
+        if (!e.contains("kind") || !e["kind"].is_string()) throw std::runtime_error("每个敌人需要 kind");
+        v.种类 = e["kind"].get<std::string>();
+        if (e.contains("row")) v.行 = need_int(e, "row", 0, s.行数);
+        if (e.contains("second")) {
+            if (!e["second"].is_number() || e["second"].get<double>() < 0) throw std::runtime_error("second 应是非负数");
+            v.秒 = e["second"].get<double>();
+        }
+        if (e.contains("x")) {
+            if (!e["x"].is_number()) throw std::runtime_error("x 应是数");
+            v.横坐标 = e["x"].get<double>();
+        }
+        int count = e.contains("count") ? need_int(e, "count", 1, 10000) : 1;
+        for (int i = 0; i < count; ++i) s.敌人.push_back(v);
+    }
+    std::stable_sort(s.敌人.begin(), s.敌人.end(), [](const 敌人项& a, const 敌人项& b) { return a.秒 < b.秒; });
+    return s;
+}
+
+场景 读场景文件(const std::string& 路径) {
+    std::ifstream in(路径);
+    if (!in) throw std::runtime_error("打不开场景文件 " + 路径);
+    nlohmann::json j;
+    try {
+        in >> j;
+    } catch (const nlohmann::json::exception& e) {
+        throw std::runtime_error("场景文件不是有效的 JSON: " + std::string(e.what()));
+    }
+    try {
+        return 读场景(j);
+    } catch (const nlohmann::json::exception& e) {
+        throw std::runtime_error("场景文件字段类型不对: " + std::string(e.what()));
+    }
+}
+
+战斗::战斗(const 场景& s) : s_(s) {
+    auto& tree = *f_.tree;
+    tree.rng().seed(s_.种子);
+    lawnguard_register(tree.resources(), tree);
+    射手模板::注册(tree.resources());
+    僵尸种类模板::注册(tree.resources());
+    场景 copy = s_;
+    tree.resources().add(k关卡路径, [copy] {
+        auto root = std::make_unique<跑测关卡>();
+        root->行数类型 = std::to_string(copy.行数);
+        root->白天 = copy.白天;
+        root->阳光值初始 = copy.阳光;
+        for (int r = 1; r <= 6; ++r)
+            if (size_t(r) <= copy.行类型.size()) {
+                const std::string& t = copy.行类型[r - 1];
+                switch (r) {
+                case 1: root->行1类型 = t; break;
+                case 2: root->行2类型 = t; break;
+                case 3: root->行3类型 = t; break;
+                case 4: root->行4类型 = t; break;
+                case 5: root->行5类型 = t; break;
+                default: root->行6类型 = t; break;
+                }
+            }
+        搭建战斗场景(*root, {copy.名称, true});
+        return std::unique_ptr<eng::Node>(root.release());
+    });
+    if (Mk* m = mk()) m->出怪倍率 = s_.出怪倍率;
+    进入战斗();
+}
+
+战斗::~战斗() = default;
+
+父游戏场景* 战斗::场景节点() const { return dynamic_cast<父游戏场景*>(f_.tree->current_scene()); }
+
+void 战斗::进入战斗() {
+    auto& tree = *f_.tree;
+    tree.change_scene(k关卡路径);
+    tree.step();
+    auto* s = 场景节点();
+    if (!s) throw std::runtime_error("战斗场景没有建成");
+    // The intro runs as in the game: the pan out, card choice, the start button, the pan back.
+    const int limit = static_cast<int>(kIntroLimit * 60);
+    for (int i = 0; i < limit && s->游戏进程 != "选卡"; ++i) tree.step();
+    s->_on_一起摇滚吧_button_down();
+    for (int i = 0; i < limit && s->游戏进程 != "开始游戏"; ++i) tree.step();
+    if (s->游戏进程 != "开始游戏") throw std::runtime_error("战斗没有开始");
+    tree.set_time_scale(s_.倍速);
+    if (Mk* m = mk()) m->阳光值 = s_.阳光;
+    for (auto& p : s_.植物) 种植(p);
+}
+
+bool 战斗::种植(const 植物项& p) {
+    Mk* m = mk();
+    eng::Node* grid = m ? m->草地.get() : nullptr;
+    if (!grid) return false;
+    eng::Node* cell = grid->find_child_named(草坪几何::cell_name(p.行, p.列));
+    if (!cell) return false;
+    std::string path = p.名称.rfind("资源/", 0) == 0 ? p.名称 : 射手模板::路径(p.名称);
+    if (path.empty() || !f_.tree->resources().has(path)) return false;
+    eng::Node* holder = cell->find_child_named("植物");
+    size_t before = holder ? holder->child_count() : 0;
+    m->生成植物(cell, {path});
+    return holder && holder->child_count() > before;
+}
+
+void 战斗::出怪(const 敌人项& e) {
+    auto* s = 场景节点();
+    if (!s) return;
+    if (e.行 == 0) s->_出怪(e.种类);
+    else s->_出怪固定位置(e.种类, e.行, e.横坐标 ? *e.横坐标 : s->_僵尸出生横坐标随机());
+    ++spawned_;
+}
+
+double 战斗::战斗秒数() const { return frames_ * eng::SceneTree::kFrameDt * s_.倍速; }
+
+bool 战斗::已结束() const {
+    if (house_ && s_.进家即停) return true;
+    return 战斗秒数() >= s_.秒数 - 1e-9;
+}
+
+bool 战斗::步(int frames) {
+    auto t0 = std::chrono::steady_clock::now();
+    Mk* m = mk();
+    for (int i = 0; i < frames && !已结束(); ++i) {
+        double now = 战斗秒数();
+        while (next_enemy_ < s_.敌人.size() && s_.敌人[next_enemy_].秒 <= now + 1e-9) 出怪(s_.敌人[next_enemy_++]);
+        f_.tree->step();
+        ++frames_;
+        if (m && m->判断有没有僵尸进家()) house_ = true;
+    }
+    wall_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    return !已结束();
+}
+
+void 战斗::跑完() {
+    while (步(600)) {
+    }
+}
+
+nlohmann::json 战斗::结果() const {
+    using nlohmann::json;
+    json plants = json::array(), zombies = json::array();
+    auto& tree = *f_.tree;
+    for (eng::Node* n : tree.get_nodes_in_group("植物")) {
+        auto* p = dynamic_cast<父植物*>(n);
+        if (!p || p->is_queued_for_deletion() || !p->is_inside_tree()) continue;
+        plants.push_back({{"name", p->名称.empty() ? p->name() : p->名称},
+                          {"row", p->行数},
+                          {"x", std::round(p->global_position().x * 100) / 100},
+                          {"hp", p->血量}});
+    }
+    for (eng::Node* n : tree.get_nodes_in_group("僵尸")) {
+        auto* z = dynamic_cast<父僵尸原版*>(n);
+        if (!z || z->is_queued_for_deletion() || z->在预览中()) continue;
+        zombies.push_back({{"name", z->名称},
+                           {"row", z->行数},
+                           {"x", std::round(z->global_position().x * 100) / 100},
+                           {"hp", z->血量},
+                           {"armor", z->饰品1血量 + z->饰品2血量}});
+    }
+    Mk* m = mk();
+    json out = {{"scenario", s_.名称},
+                {"seed", s_.种子},
+                {"frames", frames_},
+                {"seconds", std::round(战斗秒数() * 1000) / 1000},
+                {"sun", m ? m->阳光值 : 0},
+                {"house_reached", house_},
+                {"zombies_spawned", spawned_},
+                {"plants", plants},
+                {"zombies", zombies},
+                {"wall_time_s", wall_}};
+    return out;
+}
+
+
+nlohmann::json 跑(const 场景& s) {
+    战斗 b(s);
+    b.跑完();
+    return b.结果();
+}
+
+} // namespace 跑测

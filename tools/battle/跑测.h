@@ -1,0 +1,89 @@
+#pragma once
+// The headless battle runner: a scenario (lawn, day or night, sun, plants by name and cell, enemies
+// by kind key with row and second, seconds to run, seed) played on a battle scene as fast as the
+// machine allows, and what happened as JSON. Tests and benchmarks drive it too.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/backend/headless/Headless.h"
+
+class 父游戏场景;
+
+namespace 跑测 {
+
+struct 植物项 {
+    std::string 名称;  ///< plant name of the shooter family, or a template path
+    int 行 = 1, 列 = 1;
+};
+
+struct 敌人项 {
+    std::string 种类;  ///< kind key ("普通僵尸", "铁桶僵尸"...)
+    int 行 = 0;        ///< 0: a random lane through the multiplied spawn
+    double 秒 = 0;     ///< battle second it enters
+    std::optional<double> 横坐标;  ///< default: the random spawn x
+};
+
+struct 场景 {
+    std::string 名称 = "scenario";
+    int 行数 = 5;
+    bool 白天 = true;
+    std::vector<std::string> 行类型;  ///< "陆路"/"水路" per row; default all land
+    int 阳光 = 50;
+    uint64_t 种子 = 1;
+    double 秒数 = 60;
+    double 倍速 = 1;
+    std::optional<int> 出怪倍率;
+    bool 进家即停 = true;
+    std::vector<植物项> 植物;
+    std::vector<敌人项> 敌人;
+};
+
+/// Reads a scenario; throws std::runtime_error with a readable reason on a bad file.
+场景 读场景(const nlohmann::json& j);
+场景 读场景文件(const std::string& 路径);
+
+/// One battle in its own headless tree.
+class 战斗 {
+public:
+    explicit 战斗(const 场景& s);
+    ~战斗();
+
+    /// Runs `frames` battle frames (spawning enemies as their seconds come); false once it has ended.
+    bool 步(int frames = 1);
+    /// Runs to the scenario's end (its seconds, or the house reached when that stops it).
+    void 跑完();
+    bool 已结束() const;
+
+    /// The outcome as JSON ("wall_time_s" is the only field that depends on the machine).
+    nlohmann::json 结果() const;
+
+    eng::SceneTree& tree() { return *f_.tree; }
+    父游戏场景* 场景节点() const;
+    double 战斗秒数() const;
+    uint64_t 战斗帧数() const { return frames_; }
+    int 已出怪数() const { return spawned_; }
+    bool 到家() const { return house_; }
+    /// Plants a plant by name or path in a cell now; false when nothing was placed.
+    bool 种植(const 植物项& p);
+    /// Spawns one enemy now.
+    void 出怪(const 敌人项& e);
+
+private:
+    void 进入战斗();
+    场景 s_;
+    eng::HeadlessFixture f_;
+    uint64_t frames_ = 0;
+    size_t next_enemy_ = 0;
+    int spawned_ = 0;
+    bool house_ = false;
+    double wall_ = 0;
+};
+
+/// Plays a scenario to its end and returns the result.
+nlohmann::json 跑(const 场景& s);
+
+} // namespace 跑测
