@@ -157,3 +157,115 @@ TEST_F(合约细节, ASplashHurtsZombiesItTouches) {
 
 } // namespace
 } // namespace 战斗测试
+
+namespace 战斗测试 {
+namespace {
+
+struct 植物框架 : 战斗夹具 {
+    父植物* 新植物(eng::Node* holder) {
+        auto made = f.tree->resources().instantiate(战斗模板::测试射手路径);
+        auto* p = dynamic_cast<父植物*>(made.get());
+        p->血量 = 450;
+        holder->add_child(std::move(made));
+        return p;
+    }
+};
+
+/// A head whose mine is armed.
+struct 已布雷头 : 父植物头 {
+    ENG_NODE(已布雷头)
+public:
+    已布雷头() : 父植物头("头") {}
+    bool _可爆炸() const override { return true; }
+};
+
+TEST_F(植物框架, SetupTakesTheMaximumAndHidesShadowAndPanel) {
+    父植物* p = 新植物(scene);
+    EXPECT_EQ(p->最大血量, 450);
+    EXPECT_FALSE(p->get<eng::Node2D>("影子")->visible());
+    EXPECT_FALSE(p->get<eng::Node2D>("进化")->visible());
+    EXPECT_NE(p->附属植物(), nullptr) << "the mini-plant holder lives inside the picture";
+    EXPECT_TRUE(p->无视);
+}
+
+TEST_F(植物框架, AMechCellPlantRunsFromItsSetupAndAPreviewIsNeverHit) {
+    auto* mech = scene->make_child<eng::Node2D>("机甲位置");
+    父植物* runner = 新植物(mech);
+    EXPECT_FALSE(runner->已停止());
+    EXPECT_TRUE(runner->get<eng::Node2D>("影子")->visible());
+    auto* preview = scene->make_child<eng::Node2D>("植物预览");
+    父植物* shown = 新植物(preview);
+    shown->set_global_position({300, 植物y(1)});
+    EXPECT_TRUE(shown->关闭碰撞区域);
+    发射({340, 植物y(1) - 15}, [](父子弹& b) { b.僵尸阵营 = true; });
+    step(20);
+    EXPECT_EQ(shown->血量, 450);
+}
+
+TEST_F(植物框架, AnArmedMineExplodesAtAnyZombieTouchEvenACharmedOne) {
+    父植物* mine = 种植物(1, 5);
+    mine->set_name("土豆雷");
+    mine->本体植物 = "土豆雷";
+    auto head = std::make_unique<已布雷头>();
+    mine->植物头 = mine->add_child(std::move(head))->ref_as<父植物头>();
+    int blasts = 0;
+    f.tree->resources().add("资源/植物/土豆雷/土豆雷爆炸", [&blasts] {
+        ++blasts;
+        return std::unique_ptr<eng::Node>(new 父灰烬("土豆雷爆炸"));
+    });
+    eng::Ref<父植物> ref(mine);
+    auto* z = 放僵尸(mine->global_position().x + 25, 1);
+    z->僵尸阵营 = false;
+    step(2);
+    EXPECT_FALSE(ref.is_valid());
+    EXPECT_EQ(blasts, 1);
+    bool found = false;
+    for (auto& c : scene->children())
+        if (auto* a = dynamic_cast<父灰烬*>(c.get())) found = a->类型 == "本体灰烬";
+    EXPECT_TRUE(found) << "the plant's own blast never harms plants";
+}
+
+TEST_F(植物框架, AFrozenPlantIsStillEatenAndARemovedOneStaysGone) {
+    父植物* p = 种植物(1, 5);
+    p->_被冻结5秒();
+    auto* z = 放僵尸(p->global_position().x + 25, 1);
+    step(2);
+    EXPECT_EQ(z->当前动画(), "吃");
+    eng::Ref<父植物> ref(p);
+    p->queue_free();
+    f.tree->step_seconds(5.5);  // the pending restart finds nothing
+    EXPECT_FALSE(ref.is_valid());
+}
+
+struct 测试小推车 : eng::Node2D, 战场对象 {
+    ENG_NODE(测试小推车)
+public:
+    测试小推车() : eng::Node2D("小推车") { 类型 = "小推车"; }
+};
+
+TEST_F(植物框架, AMowerOfTheRowDefeatsEvenACharmedZombie) {
+    auto* z = 放僵尸(300, 2);
+    auto mower = std::make_unique<测试小推车>();
+    mower->行数 = "2";
+    mower->make_child<eng::Area>("Area小推车")->add_child(eng::CollisionShape::rect({40, 40}));
+    mower->claim_descendants();
+    auto* raw = scene->add_child(std::move(mower));
+    raw->set_global_position(z->global_position() + Vec2{0, -30});
+    z->僵尸阵营 = false;
+    step(2);
+    EXPECT_EQ(子节点数("父倒下动画"), 1);
+}
+
+TEST_F(植物框架, PermanentCharmOutlastsTheBattle) {
+    auto* z = 放僵尸(600, 1);
+    step();
+    父子弹 src;
+    src.永久魅惑 = true;
+    z->_元素属性加成(&src);
+    for (int i = 0; i < 1000; ++i) z->_on_状态时钟_timeout();
+    EXPECT_FALSE(z->僵尸阵营);
+    EXPECT_TRUE(z->魅惑状态);
+}
+
+} // namespace
+} // namespace 战斗测试
