@@ -3,6 +3,7 @@
 #include "engine/core/Node2D.h"
 #include "engine/core/SceneTree.h"
 #include "game/battle/mk.h"
+#include "game/battle/出怪.h"
 #include "game/battle/音效表.h"
 #include "game/plants/父植物.h"
 #include "game/zombies/父僵尸原版.h"
@@ -33,9 +34,8 @@ void 生成普通太阳(eng::Vec2 位置) {
 }
 
 void 出障碍物(const std::string& 名称, eng::Node* 格子) {
-    // The obstacles arrive with their own subsystem; until then the cell stays as it is.
-    (void)名称;
-    (void)格子;
+    Mk* m = mk();
+    if (auto* 场景 = m ? dynamic_cast<出怪模块*>(m->场景.get()) : nullptr) 场景->_出障碍物(名称, 格子);
 }
 
 void 返还阳光(父植物* 植物) {
