@@ -62,3 +62,49 @@ TEST_F(视觉效果, AchievementTitles) {
 
 } // namespace
 } // namespace 战斗测试
+
+namespace 战斗测试 {
+namespace {
+
+struct 测试库中卡牌 : eng::Node2D, 可变暗卡牌 {
+    ENG_NODE(测试库中卡牌)
+public:
+    explicit 测试库中卡牌(std::string n) : eng::Node2D(std::move(n)) {}
+    int 暗 = 0, 亮 = 0;
+    void _卡牌全暗() override { ++暗; }
+    void _卡牌变亮() override { ++亮; }
+};
+
+struct 卡牌栏服务 : 战斗夹具 {
+    测试库中卡牌 *新植物卡 = nullptr, *库卡 = nullptr;
+    void SetUp() override {
+        战斗夹具::SetUp();
+        auto* unlocked = scene->make_child<eng::Node2D>("已解锁新植物");
+        auto* library = scene->make_child<eng::Node2D>("卡牌库");
+        m->已解锁新植物 = eng::Ref<eng::Node>(unlocked);
+        m->卡牌库 = eng::Ref<eng::Node>(library);
+        新植物卡 = unlocked->add_child(std::make_unique<测试库中卡牌>("豌豆射手卡牌"));
+        新植物卡->hide();
+        库卡 = library->add_child(std::make_unique<测试库中卡牌>("豌豆射手"));
+        library->add_child(std::make_unique<测试库中卡牌>("向日葵"));
+    }
+};
+
+TEST_F(卡牌栏服务, DarkenPrefersTheNewPlantListAndChangesOneCard) {
+    EXPECT_TRUE(m->变暗选择的卡牌("豌豆射手卡牌"));
+    EXPECT_EQ(新植物卡->暗, 1);
+    EXPECT_EQ(库卡->暗, 0);
+    EXPECT_TRUE(m->变亮取消选择的卡牌("豌豆射手"));
+    EXPECT_EQ(新植物卡->亮, 1);
+    EXPECT_FALSE(m->变暗选择的卡牌("双发射手坚果卡牌"));
+}
+
+TEST_F(卡牌栏服务, RevealComparesNamesExactly) {
+    EXPECT_FALSE(m->显示已解锁新植物("豌豆射手"));
+    EXPECT_FALSE(新植物卡->visible());
+    EXPECT_TRUE(m->显示已解锁新植物("豌豆射手卡牌"));
+    EXPECT_TRUE(新植物卡->visible());
+}
+
+} // namespace
+} // namespace 战斗测试
