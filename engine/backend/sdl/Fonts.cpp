@@ -29,6 +29,7 @@ FontFile find_cjk_font() {
         FcPatternDestroy(match);
     }
     FcPatternDestroy(pat);
+    FcFini();  // fontconfig is only needed for this look-up; let it give its memory back
     return out;
 }
 
