@@ -69,12 +69,13 @@ TEST_F(合约细节, CherryEffectExplodesAtTheFirstZombie) {
         a->claim_descendants();
         return std::unique_ptr<eng::Node>(a.release());
     });
-    auto* z = 放僵尸(300, 1);
+    eng::Ref<父普通僵尸原版> z(放僵尸(300, 1));
     eng::Ref<父子弹> pea(发射({200, 植物y(1) - 15}, [](父子弹& p) { p.命中效果 = "樱桃炸弹爆炸"; }));
     step(40);
     EXPECT_EQ(made, 1);
     EXPECT_FALSE(pea.is_valid());
-    EXPECT_TRUE(z->已倒下);
+    EXPECT_FALSE(z.is_valid());
+    EXPECT_EQ(子节点数("父倒下动画"), 1) << "the blast defeated it";
 }
 
 TEST_F(合约细节, ABiteOnALilyPadHurtsThePlantOnIt) {
