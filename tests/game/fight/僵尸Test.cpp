@@ -257,6 +257,18 @@ TEST_F(僵尸, DefeatFallsOnceWithOneSceneOneSunAndOneSound) {
     EXPECT_EQ(fall_sounds, 1);
 }
 
+TEST_F(僵尸, HeadLossHappensOnceInAFrame) {
+    auto* z = 放僵尸(600, 1);
+    step();
+    z->_饰品和本体被伤害(nullptr, 190);  // 80: the head falls
+    z->_饰品和本体被伤害(nullptr, 10);   // 70, same frame: nothing more falls
+    auto* drop = z->get<父部件掉落动画>("掉头动画");
+    ASSERT_NE(drop, nullptr);
+    EXPECT_TRUE(drop->已播放());
+    auto* sound = z->get<eng::AudioPlayer>("掉头音效");
+    EXPECT_TRUE(sound == nullptr || !sound->is_playing()) << "no second head-drop sound";
+}
+
 TEST_F(僵尸, TheLawnIsClearOnlyOnceTheFallDownSceneHasGone) {
     auto* z = 放僵尸(600, 1);
     m->僵尸血量倍率 = 1.0;
