@@ -35,7 +35,7 @@ void 父机枪射手头::_发射子弹() {
     const std::string& 路径 = 弹路径();
     if (路径.empty()) {
         // A scene without a projectile path fires nothing rather than failing.
-        if (!已报空路径_) std::printf("%s: 子弹路径为空，不能发射\n", name().c_str());
+        if (!已报空路径_) std::printf("%s: 子弹路径为空，不能发射\n", (本体.get() ? 本体->name() : name()).c_str());
         已报空路径_ = true;
         return;
     }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
@@ -119,6 +121,11 @@ int need_int(const nlohmann::json& j, const char* key, int lo, int hi) {
 }
 
 战斗::战斗(const 场景& s) : s_(s) {
+    // A run never touches the player's own files.
+    if (!std::getenv("LAWNGUARD_DATA_DIR")) {
+        auto dir = std::filesystem::temp_directory_path() / "lawnguard-battle";
+        ::setenv("LAWNGUARD_DATA_DIR", dir.c_str(), 1);
+    }
     auto& tree = *f_.tree;
     tree.rng().seed(s_.种子);
     lawnguard_register(tree.resources(), tree);

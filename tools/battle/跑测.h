@@ -46,7 +46,7 @@ struct 场景 {
 场景 读场景(const nlohmann::json& j);
 场景 读场景文件(const std::string& 路径);
 
-/// One battle in its own headless tree.
+/// One battle in its own headless tree (mk is global: one battle at a time).
 class 战斗 {
 public:
     explicit 战斗(const 场景& s);

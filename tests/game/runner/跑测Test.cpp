@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tools/battle/跑测.h"
+
+namespace {
+
+std::string 场景路径(const char* name) {
+    return (std::filesystem::path(__FILE__).parent_path() / "../../../scenarios" / name).string();
+}
+
+nlohmann::json 不含墙钟(nlohmann::json j) {
+    j.erase("wall_time_s");
+    return j;
+}
+
+TEST(跑测, FivePeashootersHoldTheLineAgainstTenZombies) {
+    auto r = 跑测::跑(跑测::读场景文件(场景路径("五豌豆对十普通僵尸.json")));
+    EXPECT_EQ(r["zombies_spawned"], 10);
+    EXPECT_TRUE(r["zombies"].empty()) << r.dump();
+    EXPECT_FALSE(r["house_reached"]);
+    ASSERT_EQ(r["plants"].size(), 5u);
+    for (auto& p : r["plants"]) EXPECT_EQ(p["hp"], 300);
+    EXPECT_EQ(r["frames"], 120 * 60);
+    EXPECT_TRUE(r["wall_time_s"].is_number());
+}
+
+TEST(跑测, OnePeashooterIsEatenByABucketZombie) {
+    auto r = 跑测::跑(跑测::读场景文件(场景路径("一豌豆对铁桶僵尸.json")));
+    EXPECT_TRUE(r["plants"].empty()) << r.dump();
+    ASSERT_EQ(r["zombies"].size(), 1u);
+    EXPECT_EQ(r["zombies"][0]["name"], "铁桶僵尸");
+    EXPECT_TRUE(r["house_reached"]);
+}
+
+TEST(跑测, SameSeedSameOutcome) {
+    auto s = 跑测::读场景文件(场景路径("五豌豆对十普通僵尸.json"));
+    s.秒数 = 40;
+    EXPECT_EQ(不含墙钟(跑测::跑(s)), 不含墙钟(跑测::跑(s)));
+}
+
+TEST(跑测, BadScenariosAreRefusedWithAReason) {
+    using nlohmann::json;
+    for (const char* text : {R"([1,2])", R"({"rows": 7})", R"({"plants": [{"name": "豌豆射手", "row": 1, "column": 10}]})",
+                             R"({"enemies": [{"row": 1}]})", R"({"seconds": -1})", R"({"time_scale": 3})",
+                             R"({"lanes": ["海路"]})"})
+        EXPECT_THROW(跑测::读场景(json::parse(text)), std::runtime_error) << text;
+    EXPECT_THROW(跑测::读场景文件("/nonexistent/场景.json"), std::runtime_error);
+}
+
+TEST(跑测, RandomLaneEnemiesAndCountsExpand) {
+    auto s = 跑测::读场景(nlohmann::json::parse(
+        R"({"seconds": 2, "multiplier": 2, "enemies": [{"kind": "普通僵尸", "count": 3, "second": 1}]})"));
+    ASSERT_EQ(s.敌人.size(), 3u);
+    跑测::战斗 b(s);
+    b.跑完();
+    EXPECT_EQ(b.结果()["zombies"].size(), 6u);  // random spawns follow the multiplier
+}
+
+} // namespace
