@@ -8,11 +8,14 @@ repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$repo/scripts/setup-deps.sh"
 lg_install_deps
 
+# No display or sound device; the test binaries also run at build time to list their tests.
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+export LSAN_OPTIONS="suppressions=$repo/scripts/lsan-suppressions.txt:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
 cmake -S "$repo" -B "$repo/build-test" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DLG_SANITIZE=ON -DLG_BUILD_TESTS=ON -DLG_BUILD_BENCHMARKS=ON
 cmake --build "$repo/build-test"
 
-export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 # Tests that save records get a fresh folder, never the player's own.
 data_dir="$(mktemp -d)"
 trap 'rm -rf "$data_dir"' EXIT
