@@ -123,6 +123,22 @@ TEST_F(僵尸, AccessoryLooksFollowThirds) {
     EXPECT_TRUE(z->get<eng::Node2D>("受伤动画/饰品1掉落动画")->visible());
 }
 
+TEST_F(僵尸, FiveLookAccessoryFollowsFifths) {
+    auto* z = 带饰品(100, 0);
+    auto* five = z->get<eng::Node2D>("原版动画/饰品1槽")->make_child<eng::Node2D>("五图饰品");
+    for (int k = 1; k <= 5; ++k) five->make_child<eng::Node2D>("状态" + std::to_string(k));
+    z->饰品1 = five->ref_as<eng::Node2D>();
+    z->饰品1图数 = "5";
+    struct Case { int hp; int look; };
+    const Case cases[] = {{100, 1}, {81, 1}, {80, 2}, {61, 2}, {60, 3}, {41, 3}, {40, 4}, {21, 4}, {20, 5}, {1, 5}};
+    for (auto& c : cases) {
+        z->饰品1血量 = c.hp;
+        z->_饰品1贴图变化();
+        for (int k = 1; k <= 5; ++k)
+            EXPECT_EQ(five->get<eng::Node2D>("状态" + std::to_string(k))->visible(), k == c.look) << c.hp;
+    }
+}
+
 TEST_F(僵尸, ArmDropsFrom170AndHeadBelow90ThenTheBodyDrains) {
     auto* z = 放僵尸(600, 1);
     step();
