@@ -10,6 +10,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Timer.h"
 #include "game/battle/战斗辅助.h"
+#include "game/scenes/静默部件.h"
 #include "game/zombies/僵尸场景值.h"
 #include "game/zombies/僵尸部件动画.h"
 #include "game/zombies/父小鬼僵尸原版.h"
@@ -513,6 +514,7 @@ std::unique_ptr<父僵尸原版> 构建(const 种类值& k) {
     sound(z.get(), "掉头音效", "掉头");
     z->make_child<eng::Timer>("状态时钟", v.状态时钟周期, false, true);
     加动画(*z, k);
+    静默部件::静默(z.get());
     z->claim_descendants();
     return z;
 }

@@ -31,6 +31,7 @@
 #include "game/plants/父机枪射手头.h"
 #include "game/plants/父豌豆射手头.h"
 #include "game/plants/豌豆射手.h"
+#include "game/scenes/静默部件.h"
 #include "game/plants/辣椒机枪射手.h"
 
 using eng::Color;
@@ -267,6 +268,7 @@ std::unique_ptr<父植物> 构建射手(const 射手值& v) {
     auto* h = pic->add_child(std::move(head));
     h->本体 = p->ref_as<父植物>();
     p->植物头 = h->ref_as<父植物头>();
+    静默部件::静默(p.get());
     p->claim_descendants();
     return p;
 }
@@ -302,6 +304,7 @@ std::unique_ptr<父子弹> 构建子弹(const 子弹值& v) {
     n->rect = Rect2(-v.半径 - 1, -v.半径 - 1, v.半径 * 2 + 2, v.半径 * 2 + 2);
     if (std::string(v.路径) == 火豌豆子弹无球) b->make_child<火豌豆子弹动画>("AnimationPlayer");
     else b->make_child<父子弹动画>("AnimationPlayer");
+    静默部件::静默(b.get());
     b->claim_descendants();
     return b;
 }

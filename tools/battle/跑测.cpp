@@ -199,6 +199,18 @@ void 战斗::出怪(const 敌人项& e) {
     ++spawned_;
 }
 
+bool 战斗::有僵尸进家() const {
+    // Every enemy stands in the holder "僵尸"; the same line as mk's house check, without its group copy.
+    auto* s = 场景节点();
+    eng::Node* holder = s ? s->find_child_named("僵尸") : nullptr;
+    if (!holder) return false;
+    for (auto& c : holder->children()) {
+        auto* e = dynamic_cast<eng::Node2D*>(c.get());
+        if (e && dynamic_cast<战场对象*>(e) && e->global_position().x <= 草坪几何::kHouseLineX) return true;
+    }
+    return false;
+}
+
 double 战斗::战斗秒数() const { return frames_ * eng::SceneTree::kFrameDt * s_.倍速; }
 
 bool 战斗::已结束() const {
@@ -208,13 +220,12 @@ bool 战斗::已结束() const {
 
 bool 战斗::步(int frames) {
     auto t0 = std::chrono::steady_clock::now();
-    Mk* m = mk();
     for (int i = 0; i < frames && !已结束(); ++i) {
         double now = 战斗秒数();
         while (next_enemy_ < s_.敌人.size() && s_.敌人[next_enemy_].秒 <= now + 1e-9) 出怪(s_.敌人[next_enemy_++]);
         f_.tree->step();
         ++frames_;
-        if (m && m->判断有没有僵尸进家()) house_ = true;
+        if (!house_ && 有僵尸进家()) house_ = true;
     }
     wall_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     return !已结束();

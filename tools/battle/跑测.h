@@ -74,6 +74,7 @@ public:
 
 private:
     void 进入战斗();
+    bool 有僵尸进家() const;
     场景 s_;
     eng::HeadlessFixture f_;
     uint64_t frames_ = 0;
