@@ -211,15 +211,16 @@ std::unique_ptr<父普通僵尸原版> 构建普通僵尸(const 僵尸场景值&
     auto* clock = z->make_child<eng::Timer>("状态时钟", 值.状态时钟周期, false, true);
     (void)clock;
 
-    // Animations: the walk swings the arm, the eat chops it, the idle sways the head.
+    // Animations: the walk rocks the rig at each step, the eat lunges it at each bite, the idle sways
+    // the head. Each drives the rig root, one lookup a frame, so a crowd stays cheap.
     {
         eng::Animation walk(值.行走长度, true);
-        walk.rotation_track("原版动画/ZombieOuterarmUpper")
-            .key(0, 0.25).key(值.行走长度 / 2, -0.25).key(值.行走长度, 0.25);
+        walk.rotation_track("原版动画")
+            .key(0, 0.0).key(1.2, -0.08).key(2.1, 0.0).key(3.4, -0.08).key(值.行走长度, 0.0);
         ap->add_animation("行走", std::move(walk));
         eng::Animation eat(值.吃长度, true);
-        eat.rotation_track("原版动画/ZombieOuterarmUpper")
-            .key(0, 0.0).key(1.05, -0.9).key(1.6, 0.0).key(2.8, -0.9).key(值.吃长度, 0.0);
+        eat.rotation_track("原版动画")
+            .key(0, 0.0).key(1.05, -0.22).key(1.6, 0.0).key(2.8, -0.22).key(值.吃长度, 0.0);
         ap->add_animation("吃", std::move(eat));
         for (const char* idle : {"摇摆", "摇摆_鸭子", "摇摆_铁门"}) {
             eng::Animation sway(值.摇摆长度, true);
