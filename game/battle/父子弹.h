@@ -62,7 +62,7 @@ public:
     // homing
     double 追踪速度 = 0;
     eng::Vec2 追踪速度向量;
-    eng::Vec2 追踪方向{0.70710678, -0.70710678};
+    eng::Vec2 追踪方向 = eng::Vec2{1, -1}.normalized();
     double 追踪转向系数 = 0.15;
     eng::Vec2 溅射位置{-1, -1};
     eng::Ref<eng::Node> 特效, 爆开粒子;

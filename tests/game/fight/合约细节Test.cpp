@@ -270,3 +270,60 @@ TEST_F(植物框架, PermanentCharmOutlastsTheBattle) {
 
 } // namespace
 } // namespace 战斗测试
+
+namespace 战斗测试 {
+namespace {
+
+struct 轨迹 : 战斗夹具 {};
+
+TEST_F(轨迹, EachMotionMovesItsOwnWay) {
+    const double v = 5.8, a = 0.5;
+    struct Case { const char* motion; bool zombie_side; Vec2 delta; };
+    const Case cases[] = {
+        {"平射", false, {v, 0}},
+        {"平射", true, {-v, 0}},
+        {"平射要求行数", true, {-v, 0}},
+        {"下射", true, {0, v}},
+        {"自由角度", true, {v * std::cos(a), v * std::sin(a)}},
+        {"杨桃平射", false, {v * std::cos(a), v * std::sin(a)}},
+        {"杨桃平射", true, {v * std::cos(a), -v * std::sin(a)}},
+        {"抛物线", true, {v * std::cos(3.14 - a), -v * std::sin(a)}},
+    };
+    for (auto& c : cases) {
+        父子弹* b = 发射({300, 300}, [&](父子弹& p) {
+            p.运动轨迹 = c.motion;
+            p.僵尸阵营 = c.zombie_side;
+        });
+        step();
+        b->角度 = a;
+        Vec2 p0 = b->position();
+        b->_运动(1.0 / 60);
+        EXPECT_NEAR(b->position().x - p0.x, c.delta.x, 1e-9) << c.motion << c.zombie_side;
+        EXPECT_NEAR(b->position().y - p0.y, c.delta.y, 1e-9) << c.motion << c.zombie_side;
+        b->queue_free();
+        step();
+    }
+}
+
+TEST_F(轨迹, HomingFlightWithoutZombiesKeepsItsLastDirection) {
+    父子弹* b = 发射({300, 300}, [](父子弹& p) { p.运动轨迹 = "追踪"; });
+    step();
+    Vec2 p0 = b->position();
+    step();
+    Vec2 d = b->position() - p0;
+    EXPECT_NEAR(d.length(), 5.8 * 50 / 60, 1e-9);
+    EXPECT_NEAR(d.x, -d.y, 1e-9) << "up and to the right, as it started";
+}
+
+TEST_F(轨迹, AMowerVictimFallsOnTheNextFrame) {
+    auto* z = 放僵尸(400, 2);
+    step();
+    z->血量 = 0;
+    z->_掉头();
+    EXPECT_FALSE(z->已倒下);
+    step();
+    EXPECT_EQ(子节点数("父倒下动画"), 1);
+}
+
+} // namespace
+} // namespace 战斗测试
