@@ -6,6 +6,7 @@
 #include "game/plants/父双发射手头.h"
 #include "game/plants/父机枪射手头.h"
 #include "game/plants/父豌豆射手头.h"
+#include "game/scenes/射手模板.h"
 #include "tests/game/runner/跑测夹具.h"
 
 namespace {
@@ -171,6 +172,39 @@ TEST_F(射手, JalapenoGatlingLeavesFireWhenHiddenNotWhenEaten) {
     eaten->queue_free();
     EXPECT_EQ(count_fire(), 1);
     step();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(射手, EveryShooterOfTheFamilyHurtsWhatStandsInItsRow) {
+    for (const std::string& name : 射手模板::植物名()) {
+        开();
+        种(name, 3, 1);
+        auto* z = 木桩(3, 600);
+        step(60 * 8);
+        EXPECT_LT(z->血量, z->最大血量) << name;
+        if (name.find("寒冰") != std::string::npos) {
+            EXPECT_TRUE(z->寒冰减速状态) << name;
+        }
+    }
+}
+
+TEST_F(射手, CharmedZombieInViewKeepsTheShooterAttacking) {
+    auto* head = 头之<父豌豆射手头>(种("豌豆射手", 3, 1));
+    auto* z = 木桩(3, 500);
+    z->僵尸阵营 = false;
+    step(40);
+    EXPECT_EQ(head->动画()->current_animation(), "攻击");
+}
+
+TEST_F(射手, SmallPuffBowlingHeadPacesItsAnimation) {
+    auto* head = 头之<小喷菇保龄球射手头>(种("小喷豌豆射手", 1, 1));
+    ASSERT_NE(head, nullptr);
+    EXPECT_NEAR(head->动画()->speed_scale(), Mk::植物头动画速度 * 1.1, 1e-9);
+    auto* snow = 头之<父寒冰射手头>(种("寒冰射手", 2, 1));
+    EXPECT_EQ(snow->动画()->speed_scale(), 2);
 }
 
 } // namespace
