@@ -18,6 +18,7 @@
 #include "game/scenes/僵尸种类模板.h"
 #include "game/scenes/射手模板.h"
 #include "game/scenes/战斗场景.h"
+#include "game/scenes/静默部件.h"
 #include "game/zombies/父僵尸原版.h"
 
 namespace 跑测 {
@@ -172,6 +173,8 @@ void 战斗::进入战斗() {
     s->_on_一起摇滚吧_button_down();
     for (int i = 0; i < limit && s->游戏进程 != "开始游戏"; ++i) tree.step();
     if (s->游戏进程 != "开始游戏") throw std::runtime_error("战斗没有开始");
+    // The lawn's cells, holders and pictures never run a frame step: off the per-frame lists.
+    静默部件::静默(s);
     tree.set_time_scale(s_.倍速);
     if (Mk* m = mk()) m->阳光值 = s_.阳光;
     for (auto& p : s_.植物) 种植(p);
