@@ -90,7 +90,8 @@ public:
 
     /// Calls `fn` once after `seconds` of game time. With an owner it is cancelled when the owner goes;
     /// with none it belongs to the tree and survives whoever asked. `process_always` keeps it running
-    /// while paused. A wait shorter than a frame fires on the next frame.
+    /// while paused. Waits count down in the time phase of the frame they are made in,
+    /// so one made during processing with less than a frame left fires in that same frame.
     std::shared_ptr<Wait> wait(double seconds, std::function<void()> fn, Node* owner = nullptr,
                                bool process_always = true, bool ignore_time_scale = false);
     /// Runs `fn` at the end of this frame (before deferred frees); dropped if `owner` is freed first.

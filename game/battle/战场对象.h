@@ -13,6 +13,8 @@ struct 战场对象 {
     std::string 行数;
     /// Kind name ("普通僵尸", "换位"...).
     std::string 名称;
+    /// Height class: "正常", "高", "矮", "贴地", and for zombies also "飞行"; decides which shots hit.
+    std::string 身高 = "正常";
     /// True on the enemy side.
     bool 僵尸阵营 = false;
     /// Defeated and falling.

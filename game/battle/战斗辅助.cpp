@@ -11,9 +11,8 @@
 namespace 战斗辅助 {
 
 std::string 身高之(eng::Node* n) {
-    if (auto* p = dynamic_cast<父植物*>(n)) return p->身高;
-    if (auto* z = dynamic_cast<父僵尸原版*>(n)) return z->身高;
-    return "正常";
+    auto* o = dynamic_cast<战场对象*>(n);
+    return o ? o->身高 : "正常";
 }
 
 std::shared_ptr<const eng::Sound> 音效(const std::string& 名称) {

@@ -17,7 +17,6 @@ public:
     explicit 父植物(std::string name = "父植物");
 
     // --- settings of each plant scene ---
-    std::string 身高 = "正常";
     int 血量 = 300;
     bool 无敌 = false;
     int 最大血量 = 300;

@@ -29,7 +29,6 @@ public:
     std::string 攻击类型 = "攻击";
     std::string 黑化类型 = "普通僵尸黑化";
     std::string 倒下类型 = "普通僵尸倒下";
-    std::string 身高 = "正常";
     /// "3" or "5" looks of accessory 1.
     std::string 饰品1图数 = "3";
     eng::Ref<eng::Node2D> 饰品1, 饰品2, 换头, 原版头;
