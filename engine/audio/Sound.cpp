@@ -107,7 +107,7 @@ std::shared_ptr<const Sound> synthesize(const SoundRecipe& recipe, std::string n
         for (size_t i = 0; i < count && first + i < n; ++i) {
             double t = static_cast<double>(i) / rate;
             double f = tone.freq * (ratio == 1.0 ? 1.0 : std::pow(ratio, t / tone.length));
-            double v;
+            double v = 0;
             switch (tone.wave) {
             case Wave::Sine: v = std::sin(2 * std::numbers::pi * phase); break;
             case Wave::Square: v = phase < 0.5 ? 0.7 : -0.7; break;

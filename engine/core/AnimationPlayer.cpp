@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Node2D.h"
+#include "engine/core/SceneTree.h"
 
 namespace eng {
 
@@ -139,10 +140,29 @@ void AnimationPlayer::seek(double t) {
     ++generation_;
 }
 
+Node* AnimationPlayer::track_root() const {
+    SceneTree* t = tree();
+    if (!t) return get_node_or_null(root_path_);
+    if (cache_version_ != t->structure_version()) {
+        path_cache_.clear();
+        cached_root_ = Ref<Node>(get_node_or_null(root_path_));
+        cache_root_ptr_ = cached_root_.get();
+        cache_version_ = t->structure_version();
+    }
+    return cached_root_.get();
+}
+
 Node* AnimationPlayer::track_node(Node* root, const std::string& path) const {
     if (!root) return nullptr;
     if (path.empty() || path == ".") return root;
-    return root->get_node_or_null(path);
+    if (!tree() || root != cache_root_ptr_ || cache_version_ != tree()->structure_version())
+        return root->get_node_or_null(path);
+    auto it = path_cache_.find(path);
+    if (it != path_cache_.end())
+        if (Node* n = it->second.get()) return n;
+    Node* n = root->get_node_or_null(path);
+    path_cache_[path] = Ref<Node>(n);
+    return n;
 }
 
 void AnimationPlayer::apply_values(const Animation& a, Node* root) {
@@ -172,7 +192,7 @@ bool AnimationPlayer::fire_keys(const Animation& a, double from, double to, bool
         auto& tr = a.method_tracks[h.track];
         auto& fn = tr.keys[h.key].fn;
         if (!fn) continue;
-        if (Node* n = track_node(get_node_or_null(root_path_), tr.path)) fn(n);
+        if (Node* n = track_node(track_root(), tr.path)) fn(n);
         // A call may stop, switch or free this player; the rest of the walk is then void.
         if (!self.is_valid() || generation_ != gen) return false;
     }
@@ -207,7 +227,7 @@ void AnimationPlayer::on_advance_time(double dt) {
         }
         segs.push_back({p, to, seg_inc});
         position_ = to;
-        apply_values(*anim, get_node_or_null(root_path_));
+        apply_values(*anim, track_root());
         if (!self.is_valid()) return;
         for (auto& s : segs)
             if (!fire_keys(*anim, s.from, s.to, s.inc)) return;
@@ -218,7 +238,7 @@ void AnimationPlayer::on_advance_time(double dt) {
     bool ended = to >= len - kTimeEpsilon;
     if (ended) to = len;
     position_ = to;
-    apply_values(*anim, get_node_or_null(root_path_));
+    apply_values(*anim, track_root());
     if (!self.is_valid()) return;
     if (!fire_keys(*anim, from, to, inc)) return;
     if (ended) {

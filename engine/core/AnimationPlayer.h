@@ -4,6 +4,7 @@
 // (its parent by default), so a deep copy of a rig animates the copy, not the original.
 #include <functional>
 #include <map>
+#include <unordered_map>
 #include <memory>
 #include <string>
 #include <variant>
@@ -100,7 +101,7 @@ public:
     /// speed_scale x the custom speed of the last play; below 0 the head holds (no backward play).
     double playing_speed() const { return speed_scale_ * custom_speed_; }
     /// Where track paths start, relative to the player (default "..": its parent).
-    void set_root_path(std::string path) { root_path_ = std::move(path); }
+    void set_root_path(std::string path) { root_path_ = std::move(path); cache_version_ = ~0ull; }
     const std::string& root_path() const { return root_path_; }
 
     Signal<std::string> animation_started;
@@ -112,6 +113,8 @@ protected:
 
 private:
     Node* track_node(Node* root, const std::string& path) const;
+    /// The root node for track paths, resolved once per tree shape.
+    Node* track_root() const;
     void apply_values(const Animation& a, Node* root);
     /// Fires method keys in [from, to] (from exclusive unless `include_from`); false when playback changed.
     bool fire_keys(const Animation& a, double from, double to, bool include_from);
@@ -126,6 +129,11 @@ private:
     bool playing_ = false;
     bool include_head_ = false;  // keys exactly at the head have not fired yet (fresh start or seek)
     uint64_t generation_ = 0;    // bumps on play/stop/seek, so a key's call can end the frame's walk
+    // Resolved track nodes; paths are parsed again only after the tree changed shape.
+    mutable std::unordered_map<std::string, Ref<Node>> path_cache_;
+    mutable Ref<Node> cached_root_;
+    mutable const Node* cache_root_ptr_ = nullptr;
+    mutable uint64_t cache_version_ = ~0ull;
 };
 
 } // namespace eng

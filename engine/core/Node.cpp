@@ -22,6 +22,7 @@ Node::Node(const Node& o)
       process_enabled_(o.process_enabled_),
       input_enabled_(o.input_enabled_),
       wants_time_(o.wants_time_),
+      time_early_(o.time_early_),
       is_canvas_item_(o.is_canvas_item_) {
     anchor_->node = this;
 }
@@ -91,6 +92,7 @@ void Node::set_name(std::string name) {
     std::string old = name_;
     name_ = parent_->unique_name_for(name, this);
     parent_->rename_child_key(old, this);
+    if (tree_) tree_->structure_version_++;  // paths through this node resolve differently now
 }
 
 void Node::add_child_node(std::unique_ptr<Node> child) {

@@ -141,7 +141,8 @@ protected:
     virtual void on_hidden() {}
     /// Called in the time phase for nodes that asked for it (timers, animation players, sounds...).
     virtual void on_advance_time(double /*scaled_delta*/) {}
-    void set_wants_time(bool on) { wants_time_ = on; }
+    /// `early`: advanced before tweens and the rest (what timers do).
+    void set_wants_time(bool on, bool early = false) { wants_time_ = on; time_early_ = early; }
 
 private:
     friend class SceneTree;
@@ -170,6 +171,7 @@ private:
     bool process_enabled_ = true;
     bool input_enabled_ = true;
     bool wants_time_ = false;
+    bool time_early_ = false;
     bool is_canvas_item_ = false;
     uint32_t tree_order_ = 0;
 };

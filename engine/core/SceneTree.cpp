@@ -287,8 +287,7 @@ void SceneTree::run_time_phase(double dt) {
         for (auto& a : time_list_) {
             Node* n = a->node;
             if (!n || !n->tree_) continue;
-            bool is_timer = dynamic_cast<Timer*>(n) != nullptr;
-            if ((pass == 0) != is_timer) continue;
+            if ((pass == 0) != n->time_early_) continue;
             if (!n->can_process()) continue;
             n->on_advance_time(dt);
         }

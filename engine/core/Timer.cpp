@@ -8,7 +8,7 @@ constexpr double kEpsilon = 1e-7;  // see the note on waits in SceneTree.cpp
 
 Timer::Timer(std::string name, double wait_time, bool one_shot, bool autostart)
     : Node(std::move(name)), wait_time_(wait_time), one_shot_(one_shot), autostart_(autostart) {
-    set_wants_time(true);
+    set_wants_time(true, /*early=*/true);
     set_process(false);
 }
 
