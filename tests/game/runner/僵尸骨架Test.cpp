@@ -40,6 +40,34 @@ TEST_F(骨架, PoleVaulterRunsVaultsOnceThenWalksAtAThird) {
     EXPECT_EQ(plant->血量, 300);
 }
 
+TEST_F(骨架, SpearZombieStabsNutsDownTo80OrRemovesThem) {
+    struct Case { int hp; bool survives; };
+    for (Case c : {Case{400, true}, Case{60, false}}) {
+        开();
+        auto* nut = 种("豌豆射手", 2, 5);
+        nut->植物头->set_process_mode(eng::ProcessMode::Disabled);
+        nut->名称 = "坚果";
+        nut->血量 = c.hp;
+        auto alive = nut->ref();
+        auto* z = dynamic_cast<父撑杆僵尸原版*>(放("印第安僵尸", 2, 600));
+        ASSERT_NE(z, nullptr);
+        std::string seen;
+        for (int i = 0; i < 60 * 20 && z->有撑杆状态; ++i) {
+            step();
+            if (z->当前动画() == "攻击_刺") seen = "攻击_刺";
+        }
+        EXPECT_EQ(seen, "攻击_刺");
+        EXPECT_FALSE(z->有撑杆状态);
+        step();
+        EXPECT_EQ(alive.is_valid(), c.survives) << c.hp;
+        if (c.survives) {
+            EXPECT_EQ(nut->血量, 80);
+            EXPECT_NE(nut->find_child_named("长矛"), nullptr);
+        }
+        EXPECT_EQ(z->当前动画(), "行走");
+    }
+}
+
 TEST_F(骨架, CharmedVaulterCorrectsToTheRight) {
     auto* z = dynamic_cast<父撑杆僵尸原版*>(放("撑杆僵尸", 2, 600));
     z->魅惑状态 = true;
