@@ -208,3 +208,21 @@ TEST_F(射手, SmallPuffBowlingHeadPacesItsAnimation) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(射手, OneShotHeadLeavesAfterItsCycleEvenWithoutSunForTheShot) {
+    auto* body = 种("豌豆射手", 3, 1);
+    auto* head = 头之<父豌豆射手头>(body);
+    head->一次性 = true;
+    head->手动技能价格 = 100;
+    mk()->阳光值 = 0;
+    auto alive = body->ref();
+    木桩(3, 600);
+    for (int i = 0; i < 60 * 5 && alive.is_valid(); ++i) step();
+    EXPECT_FALSE(alive.is_valid());
+    EXPECT_EQ(发射数, 0);
+    EXPECT_EQ(mk()->阳光值, 0);
+}
+
+} // namespace
