@@ -66,6 +66,7 @@ void 父撑杆僵尸原版::_身体区域开(bool 开) {
     // Like a shape switched inside a collision notice, it takes effect after this frame: the walk's
     // first key has moved the zombie past the vaulted plant by then.
     auto apply = [this, 开] {
+        if (开 && 已倒下) return;  // a fallen zombie keeps its body out of play
         if (auto* 区域 = 身体区域())
             for (auto* s : 区域->shapes()) s->disabled = !开;
     };
