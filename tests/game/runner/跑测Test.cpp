@@ -58,4 +58,13 @@ TEST(跑测, RandomLaneEnemiesAndCountsExpand) {
     EXPECT_EQ(b.结果()["zombies"].size(), 6u);  // random spawns follow the multiplier
 }
 
+TEST(跑测, TimeScaleTwoRunsTheSameSecondsInHalfTheFrames) {
+    auto s = 跑测::读场景(nlohmann::json::parse(
+        R"({"seconds": 10, "time_scale": 2, "plants": [{"name": "豌豆射手", "row": 2, "column": 1}]})"));
+    auto r = 跑测::跑(s);
+    EXPECT_EQ(r["frames"], 300);
+    EXPECT_EQ(r["seconds"], 10.0);
+    ASSERT_EQ(r["plants"].size(), 1u);
+}
+
 } // namespace
