@@ -1,7 +1,9 @@
 // lawnguard-battle SCENARIO.json: plays a battle scenario headless and prints what happened as JSON.
 #include <cstdio>
-#include <iostream>
 #include <stdexcept>
+#include <string>
+
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 
@@ -16,10 +18,16 @@ int main(int argc, char** argv) {
     app.add_option("--indent", indent, "JSON indent (-1: one line)");
     app.add_flag("--no-wall-time", no_wall, "leave out wall_time_s, for comparing runs");
     CLI11_PARSE(app, argc, argv);
+    // The game's console lines go to stderr, so stdout carries the JSON alone.
+    std::fflush(stdout);
+    int json_out = ::dup(STDOUT_FILENO);
+    ::dup2(STDERR_FILENO, STDOUT_FILENO);
     try {
         auto result = 跑测::跑(跑测::读场景文件(path));
         if (no_wall) result.erase("wall_time_s");
-        std::cout << result.dump(indent) << "\n";
+        std::fflush(stdout);
+        std::string text = result.dump(indent) + "\n";
+        if (::write(json_out, text.data(), text.size()) != static_cast<ssize_t>(text.size())) return 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "lawnguard-battle: %s\n", e.what());
         return 1;

@@ -173,6 +173,11 @@ void 战斗::进入战斗() {
     s->_on_一起摇滚吧_button_down();
     for (int i = 0; i < limit && s->游戏进程 != "开始游戏"; ++i) tree.step();
     if (s->游戏进程 != "开始游戏") throw std::runtime_error("战斗没有开始");
+    // Every enemy that enters the holder counts as spawned (a key not built yet adds none).
+    if (eng::Node* holder = s->find_child_named("僵尸"))
+        holder->child_entered_tree.connect([this](eng::Node* n) {
+            if (dynamic_cast<战场对象*>(n)) ++spawned_;
+        }, holder);
     // The lawn's cells, holders and pictures never run a frame step: off the per-frame lists.
     静默部件::静默(s);
     tree.set_time_scale(s_.倍速);
@@ -199,7 +204,6 @@ void 战斗::出怪(const 敌人项& e) {
     if (!s) return;
     if (e.行 == 0) s->_出怪(e.种类);
     else s->_出怪固定位置(e.种类, e.行, e.横坐标 ? *e.横坐标 : s->_僵尸出生横坐标随机());
-    ++spawned_;
 }
 
 bool 战斗::有僵尸进家() const {
