@@ -182,7 +182,10 @@ void 战斗::进入战斗() {
     静默部件::静默(s);
     tree.set_time_scale(s_.倍速);
     if (Mk* m = mk()) m->阳光值 = s_.阳光;
-    for (auto& p : s_.植物) 种植(p);
+    for (auto& p : s_.植物)
+        if (!种植(p))
+            throw std::runtime_error("植物 " + p.名称 + " 种不到第 " + std::to_string(p.行) + " 行第 " +
+                                     std::to_string(p.列) + " 列 (名称未知或格子已占)");
 }
 
 bool 战斗::种植(const 植物项& p) {

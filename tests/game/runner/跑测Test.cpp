@@ -47,6 +47,10 @@ TEST(跑测, BadScenariosAreRefusedWithAReason) {
                              R"({"lanes": ["海路"]})"})
         EXPECT_THROW(跑测::读场景(json::parse(text)), std::runtime_error) << text;
     EXPECT_THROW(跑测::读场景文件("/nonexistent/场景.json"), std::runtime_error);
+    for (const char* text : {R"({"plants": [{"name": "不存在的植物", "row": 1, "column": 1}]})",
+                             R"({"plants": [{"name": "豌豆射手", "row": 1, "column": 1},
+                                            {"name": "双发射手", "row": 1, "column": 1}]})"})
+        EXPECT_THROW(跑测::战斗 b(跑测::读场景(json::parse(text))), std::runtime_error) << text;
 }
 
 TEST(跑测, RandomLaneEnemiesAndCountsExpand) {
