@@ -144,18 +144,28 @@ Node* AnimationPlayer::track_root() const {
     SceneTree* t = tree();
     if (!t) return get_node_or_null(root_path_);
     if (cache_version_ != t->structure_version()) {
-        path_cache_.clear();
-        cached_root_ = Ref<Node>(get_node_or_null(root_path_));
-        cache_root_ptr_ = cached_root_.get();
+        Node* r = get_node_or_null(root_path_);
+        if (r != cache_root_ptr_) {
+            path_cache_.clear();
+            cache_subtree_version_ = ~0ull;
+        }
+        cached_root_ = Ref<Node>(r);
+        cache_root_ptr_ = r;
         cache_version_ = t->structure_version();
     }
-    return cached_root_.get();
+    Node* r = cached_root_.get();
+    // Battles add and free nodes every frame; a rig's own subtree rarely changes.
+    if (r && cache_subtree_version_ != r->subtree_version()) {
+        path_cache_.clear();
+        cache_subtree_version_ = r->subtree_version();
+    }
+    return r;
 }
 
 Node* AnimationPlayer::track_node(Node* root, const std::string& path) const {
     if (!root) return nullptr;
     if (path.empty() || path == ".") return root;
-    if (!tree() || root != cache_root_ptr_ || cache_version_ != tree()->structure_version())
+    if (!tree() || root != cache_root_ptr_ || cache_subtree_version_ != root->subtree_version())
         return root->get_node_or_null(path);
     auto it = path_cache_.find(path);
     if (it != path_cache_.end())

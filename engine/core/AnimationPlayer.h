@@ -133,7 +133,8 @@ private:
     mutable std::unordered_map<std::string, Ref<Node>> path_cache_;
     mutable Ref<Node> cached_root_;
     mutable const Node* cache_root_ptr_ = nullptr;
-    mutable uint64_t cache_version_ = ~0ull;
+    mutable uint64_t cache_version_ = ~0ull;      // tree shape the root was resolved at
+    mutable uint64_t cache_subtree_version_ = ~0ull;  // root's subtree shape the tracks were resolved at
 };
 
 } // namespace eng

@@ -54,6 +54,10 @@ std::unique_ptr<Node> Node::duplicate() const {
     return top;
 }
 
+void Node::touch_subtree() {
+    for (Node* n = this; n; n = n->parent_) ++n->subtree_version_;
+}
+
 int Node::index_in_parent() const {
     if (!parent_) return -1;
     for (size_t i = 0; i < parent_->children_.size(); ++i)
@@ -92,6 +96,7 @@ void Node::set_name(std::string name) {
     std::string old = name_;
     name_ = parent_->unique_name_for(name, this);
     parent_->rename_child_key(old, this);
+    parent_->touch_subtree();
     if (tree_) tree_->structure_version_++;  // paths through this node resolve differently now
 }
 
@@ -104,6 +109,7 @@ void Node::add_child_node(std::unique_ptr<Node> child) {
     c->parent_ = this;
     by_name_[c->name_] = c;
     children_.push_back(std::move(child));
+    touch_subtree();
     if (tree_) {
         tree_->structure_version_++;
         c->propagate_enter(tree_);
@@ -126,6 +132,7 @@ std::unique_ptr<Node> Node::remove_child(Node* child) {
     auto bn = by_name_.find(child->name_);
     if (bn != by_name_.end() && bn->second == child) by_name_.erase(bn);
     child->parent_ = nullptr;
+    touch_subtree();
     return out;
 }
 
@@ -150,6 +157,7 @@ void Node::move_child(Node* child, int to) {
     if (to < 0) to = n + 1 + to;
     to = std::clamp(to, 0, n);
     children_.insert(children_.begin() + to, std::move(up));
+    touch_subtree();
     if (tree_) tree_->structure_version_++;
 }
 

@@ -78,6 +78,8 @@ public:
     bool has_node(std::string_view path) const { return get_node_or_null(path) != nullptr; }
     std::string path() const;
     bool is_ancestor_of(const Node* other) const;
+    /// Bumps whenever a node is added, removed, moved or renamed anywhere below this one.
+    uint64_t subtree_version() const { return subtree_version_; }
 
     Node* owner() const { return owner_.get(); }
     void set_owner(Node* o) { owner_ = Ref<Node>(o); }
@@ -154,6 +156,7 @@ private:
     void propagate_ready();
     void propagate_exit();
     void propagate_hidden();
+    void touch_subtree();
     std::string unique_name_for(const std::string& wanted, const Node* except) const;
     void rename_child_key(const std::string& old_name, Node* child);
 
@@ -170,6 +173,7 @@ private:
     bool queued_free_ = false;
     bool process_enabled_ = true;
     bool input_enabled_ = true;
+    uint64_t subtree_version_ = 0;
     bool wants_time_ = false;
     bool time_early_ = false;
     bool is_canvas_item_ = false;

@@ -201,7 +201,7 @@ void SceneTree::inject_text(const std::string& utf8) {
     push_input(ev);
 }
 
-void SceneTree::collect(Node* top) {
+void SceneTree::collect(Node* top, bool with_input) {
     // Modes are checked when each node's turn comes; a handler may change them mid-frame.
     // Lists are overwritten in place: a shared_ptr assigned its own value costs no atomic count,
     // so an unchanged tree refills them almost for free.
@@ -209,6 +209,7 @@ void SceneTree::collect(Node* top) {
     struct Walk {
         SceneTree& t;
         size_t &np, &nt, &ni;
+        bool with_input;
         static void put(std::vector<std::shared_ptr<detail::Anchor>>& list, size_t& k, Node* n) {
             if (k < list.size()) list[k] = n->anchor_;
             else list.push_back(n->anchor_);
@@ -217,12 +218,12 @@ void SceneTree::collect(Node* top) {
         void operator()(Node* n) {
             if (n->process_enabled_) put(t.process_list_, np, n);
             if (n->wants_time_) put(t.time_list_, nt, n);
-            if (n->input_enabled_) put(t.input_list_, ni, n);
+            if (with_input && n->input_enabled_) put(t.input_list_, ni, n);
             n->tree_order_ = t.order_next_++;
             for (auto& c : n->children_) (*this)(c.get());
         }
     };
-    Walk{*this, np, nt, ni}(top);
+    Walk{*this, np, nt, ni, with_input}(top);
     process_list_.resize(np);
     time_list_.resize(nt);
     input_list_.resize(ni);
@@ -337,7 +338,8 @@ void SceneTree::step() {
     double dt = scaled_delta();
 
     order_next_ = 0;
-    collect(root_.get());
+    // The input list is only needed on frames that have input to hand out.
+    collect(root_.get(), !input_queue_.empty());
     order_version_ = structure_version_;
 
     // 1. input

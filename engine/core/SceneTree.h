@@ -148,7 +148,7 @@ private:
     void node_entered(Node* n);
     void node_exiting(Node* n);
     void queue_delete(Node* n);
-    void collect(Node* n);
+    void collect(Node* n, bool with_input);
     void dispatch_input(InputEvent& ev);
     void run_time_phase(double dt);
     void flush_end_of_frame();

@@ -218,3 +218,32 @@ TEST(AnimationPlayer, PausedOrDisabledPlayerStandsStill) {
 }
 
 } // namespace
+
+namespace {
+
+// Track nodes are looked up once per shape of the rig; a part swapped for another of the same name
+// must be found again, and a battle adding nodes elsewhere must not break the lookup.
+TEST(AnimationPlayer, TrackFindsAReplacedPartOfTheSameName) {
+    AnimFixture f;
+    Animation a(1.0, true);
+    a.position_track("arm").key(0, Vec2{5, 5}).key(1, Vec2{5, 5});
+    f.player->add_animation("走", std::move(a));
+    auto* arm = f.head->make_child<Node2D>("arm");
+    f.player->play("走");
+    f.step(2);
+    EXPECT_EQ(arm->position(), (Vec2{5, 5}));
+    f.root()->make_child<Node2D>("elsewhere");  // the tree changes, the rig does not
+    f.step(1);
+    f.head->remove_child(arm);
+    auto* arm2 = f.head->make_child<Node2D>("arm");
+    f.step(1);
+    EXPECT_EQ(arm2->position(), (Vec2{5, 5}));
+    arm2->set_name("old_arm");
+    auto* arm3 = f.head->make_child<Node2D>("arm");
+    arm2->set_position({0, 0});
+    f.step(1);
+    EXPECT_EQ(arm3->position(), (Vec2{5, 5}));
+    EXPECT_EQ(arm2->position(), (Vec2{0, 0}));
+}
+
+} // namespace

@@ -271,7 +271,8 @@ TEST_P(DrawTest, SnapshotIsWrittenAsPng) {
     OffscreenTarget t(160, 90, GetParam());
     add_rect(scene(), {{0, 0}, {50, 50}}, kRed);
     t.render(tree);
-    std::string path = ::testing::TempDir() + "draw_test.png";
+    // One file per variant: ctest runs the variants at the same time.
+    std::string path = ::testing::TempDir() + "draw_test_" + (GetParam() ? "spans" : "triangles") + ".png";
     std::string error;
     ASSERT_TRUE(t.save_png(path, &error)) << error;
     std::ifstream f(path, std::ios::binary);

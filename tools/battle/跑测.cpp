@@ -130,8 +130,6 @@ int need_int(const nlohmann::json& j, const char* key, int lo, int hi) {
     auto& tree = *f_.tree;
     tree.rng().seed(s_.种子);
     lawnguard_register(tree.resources(), tree);
-    射手模板::注册(tree.resources());
-    僵尸种类模板::注册(tree.resources());
     场景 copy = s_;
     tree.resources().add(k关卡路径, [copy] {
         auto root = std::make_unique<跑测关卡>();
