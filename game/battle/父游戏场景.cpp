@@ -8,6 +8,7 @@
 #include "engine/core/SceneTree.h"
 #include "engine/core/Timer.h"
 #include "engine/core/Tween.h"
+#include "engine/draw/Display.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/Label.h"
 #include "game/battle/yxmk.h"
@@ -243,7 +244,7 @@ void 父游戏场景::_开始游戏() {
         m->阳光值 = *m->阳光值初始;
     if (auto* t = 时钟("僵尸生成时钟")) t->start(时长::波次间隔);
     if (auto* box = get<eng::CheckBox>("菜单/清空小推车选择框"); box && box->ticked()) _清空小推车();
-    // The full-screen box is applied by the window owner (the app), which game code cannot reach.
+    if (auto* box = get<eng::CheckBox>("菜单/全屏选择框"); box && box->ticked()) eng::display().set_fullscreen(true);
 }
 
 void 父游戏场景::_on_bgm时钟_timeout() {

@@ -3,6 +3,8 @@
 
 #include "engine/core/Resources.h"
 #include "engine/core/Timer.h"
+#include "engine/draw/Display.h"
+#include "engine/ui/CheckBox.h"
 #include "game/battle/草坪几何.h"
 #include "tests/game/battle/BattleFixture.h"
 
@@ -150,6 +152,20 @@ TEST_F(BattleFixture, SetupUnpausesAndStartsFromTheLevelSun) {
     open("富有关卡");
     EXPECT_FALSE(f.tree->paused());
     EXPECT_EQ(m->阳光值, 300);
+}
+
+TEST_F(BattleFixture, TickedFullScreenBoxTakesTheWindowFullScreenAtBattleStart) {
+    for (bool ticked : {false, true}) {
+        eng::HeadlessDisplay window;
+        eng::set_display(&window);
+        auto* s = open();
+        to_card_choice();
+        s->get<eng::CheckBox>("菜单/全屏选择框")->set_ticked(ticked);
+        press_start();
+        frames_until([&] { return s->游戏进程 == "开始游戏"; });
+        EXPECT_EQ(window.is_fullscreen(), ticked);
+        eng::set_display(nullptr);
+    }
 }
 
 TEST_F(BattleFixture, EndlessModeResetsTheSunOnlyInTheFirstCycle) {
