@@ -192,6 +192,15 @@ void 父僵尸原版::_咬敌人() {
     已攻击 = true;
 }
 
+void 父僵尸原版::_按窗口咬(double p, const 咬窗口& 第一口, const 咬窗口& 第二口) {
+    if (p > 第一口.开始 && p < 第一口.咬完 && !已攻击) _咬敌人();
+    else if (p > 第一口.咬完 && p < 第一口.清完) 已攻击 = false;
+    else if (p > 第二口.开始 && p < 第二口.咬完 && !已攻击) _咬敌人();
+    else if (p > 第二口.咬完 && p < 第二口.清完) 已攻击 = false;
+}
+
+void 原版咬窗口(父僵尸原版& z, double p) { z._按窗口咬(p, {1, 1.1, 1.2}, {2.75, 2.85, 2.95}); }
+
 void 父僵尸原版::_生成水花() {
     Mk* m = mk();
     if (!m || !m->场景.get() || !tree()) return;
@@ -640,6 +649,32 @@ void 父僵尸原版::_移除() {
     if (已移除_) return;
     已移除_ = true;
     queue_free();
+}
+
+bool 父僵尸原版::_掉头后掉血(double 每帧) {
+    if (!掉头状态) return false;
+    // Whole hit points: a drain below one still takes one point a frame.
+    血量 = static_cast<int>(血量 - 每帧);
+    if (血量 > 0) return false;
+    _被击败();
+    return true;
+}
+
+void 父僵尸原版::_部件可见(std::initializer_list<const char*> 路径, bool 可见) {
+    for (const char* path : 路径)
+        if (auto* n = get<eng::Node2D>(path)) n->set_visible(可见);
+}
+
+void 父僵尸原版::_掉手部件(const char* 上臂, std::initializer_list<const char*> 空部件) {
+    if (掉手状态) return;
+    掉手状态 = true;
+    if (auto* n = get<eng::Node2D>(上臂)) n->look = 掉手贴图;
+    for (const char* path : 空部件)
+        if (auto* n = get<eng::Node2D>(path)) n->look = 空贴图;
+    if (auto* 掉落 = dynamic_cast<父部件掉落动画*>(掉手动画.get())) {
+        掉落->show();
+        掉落->_播放();
+    }
 }
 
 void 父僵尸原版::_播放声音(const char* 子节点名) {

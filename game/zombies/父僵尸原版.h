@@ -5,6 +5,7 @@
 // Children (made by its template): "AnimationPlayer", "原版动画" (rig parts), "受伤动画" (accessory
 // drop scenes), "Area父僵尸", "Area僵尸移动", "影子", "冰", "本体血量", "饰品1血量", the sound players
 // "吃掉", "倒下1", "倒下2", "掉头音效", and the repeating timer "状态时钟".
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -91,6 +92,12 @@ public:
     // --- movement and bites (called by the rigs) ---
     void _移动(double t);
     void _咬敌人();
+    /// One bite of the eat animation: bites once inside (开始, 咬完), clears the bite inside (咬完, 清完).
+    struct 咬窗口 {
+        double 开始, 咬完, 清完;
+    };
+    /// The two bites of an eat cycle at animation position `p`.
+    void _按窗口咬(double p, const 咬窗口& 第一口, const 咬窗口& 第二口);
     void _生成水花();
     void _撑杆僵尸和保龄球互动(eng::Area* 区域);
     /// A water-route zombie entering a pool cell of its row.
@@ -134,6 +141,12 @@ protected:
 
     /// Sends the lawn's removal and the defeat to the end of the frame once.
     void _移除();
+    /// Headless drain of whole hit points a frame; true once it has defeated the zombie.
+    bool _掉头后掉血(double 每帧);
+    /// Shows or hides the rig parts at these paths (a missing one is skipped).
+    void _部件可见(std::initializer_list<const char*> 路径, bool 可见);
+    /// The arm drop once: the upper arm takes the stump look, the parts below go empty, the drop plays.
+    void _掉手部件(const char* 上臂, std::initializer_list<const char*> 空部件);
 
 private:
     void _闪烁本体();
@@ -145,3 +158,6 @@ private:
     bool 已移除_ = false;
     mutable eng::Ref<eng::AnimationPlayer> 动画_;
 };
+
+/// Bites of the common and imp rigs: windows (1, 1.1) and (2.75, 2.85), cleared just after each.
+void 原版咬窗口(父僵尸原版& z, double p);

@@ -30,6 +30,3 @@ public:
 protected:
     小鬼僵尸(const 小鬼僵尸&) = default;
 };
-
-/// Bites of the common and imp rigs: windows (1, 1.1) and (2.75, 2.85), cleared just after each.
-void 原版咬窗口(父僵尸原版& z, double p);

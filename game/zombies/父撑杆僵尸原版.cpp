@@ -4,19 +4,11 @@
 #include "engine/core/SceneTree.h"
 #include "game/battle/父子弹.h"
 #include "game/plants/父植物.h"
-#include "game/zombies/僵尸部件动画.h"
-
-namespace {
-void set_visible_at(eng::Node* root, const char* path, bool v) {
-    if (auto* n = root->get<eng::Node2D>(path)) n->set_visible(v);
-}
-} // namespace
 
 void 父撑杆僵尸原版::on_ready() {
     父僵尸原版::on_ready();
     if (auto* n = get<eng::Node2D>("原版动画/ZombiePolevaulterOuterarmUpper")) n->look = 上臂贴图;
-    set_visible_at(this, "原版动画/ZombiePolevaulterPole2", true);
-    set_visible_at(this, "原版动画/ZombiePolevaulterPole", true);
+    _部件可见({"原版动画/ZombiePolevaulterPole2", "原版动画/ZombiePolevaulterPole"}, true);
     if (auto* ap = 动画()) {
         ap->set_speed_scale(奔跑动画倍率);
         ap->animation_finished.connect([this](const std::string& n) { _on_animation_finished(n); }, this);
@@ -38,13 +30,7 @@ void 父撑杆僵尸原版::_动画速度校正() {
 
 void 父撑杆僵尸原版::on_process(double delta) {
     _动画速度校正();
-    if (掉头状态) {
-        血量 = static_cast<int>(血量 - 0.5);
-        if (血量 <= 0) {
-            _被击败();
-            return;
-        }
-    }
+    if (_掉头后掉血(0.5)) return;
     auto* ap = 动画();
     if (!ap) return;
     const std::string 现在 = ap->current_animation();
@@ -55,10 +41,7 @@ void 父撑杆僵尸原版::on_process(double delta) {
     } else if (现在 == "行走") {
         if (p >= 0 && p <= 3.9) _移动(delta);
     } else if (现在 == "吃") {
-        if (p > 1.1 && p < 1.2 && !已攻击) _咬敌人();
-        else if (p > 1.2 && p < 1.3) 已攻击 = false;
-        else if (p > 2.0 && p < 2.1 && !已攻击) _咬敌人();
-        else if (p > 2.1 && p < 2.2) 已攻击 = false;
+        _按窗口咬(p, {1.1, 1.2, 1.3}, {2.0, 2.1, 2.2});
     }
 }
 
@@ -134,31 +117,20 @@ void 父撑杆僵尸原版::_on_area提前跳跃_area_entered(eng::Area* 区域)
 }
 
 void 父撑杆僵尸原版::_掉手() {
-    if (掉手状态) return;
-    掉手状态 = true;
-    if (auto* n = get<eng::Node2D>("原版动画/ZombiePolevaulterOuterarmUpper")) n->look = 掉手贴图;
-    for (const char* path : {"原版动画/ZombiePolevaulterOuterarmLower", "原版动画/ZombieOuterarmHand"})
-        if (auto* n = get<eng::Node2D>(path)) n->look = 空贴图;
-    if (auto* 掉落 = dynamic_cast<父部件掉落动画*>(掉手动画.get())) {
-        掉落->show();
-        掉落->_播放();
-    }
+    _掉手部件("原版动画/ZombiePolevaulterOuterarmUpper",
+             {"原版动画/ZombiePolevaulterOuterarmLower", "原版动画/ZombieOuterarmHand"});
 }
 
 void 父撑杆僵尸原版::_隐藏里面的手臂() {
-    for (const char* path : {"原版动画/ZombiePolevaulterInnerarmUpper", "原版动画/ZombiePolevaulterInnerarmLower",
-                             "原版动画/ZombiePolevaulterInnerhand", "原版动画/ZombiePolevaulterPole2",
-                             "原版动画/ZombiePolevaulterPole"})
-        set_visible_at(this, path, false);
+    _部件可见({"原版动画/ZombiePolevaulterInnerarmUpper", "原版动画/ZombiePolevaulterInnerarmLower",
+              "原版动画/ZombiePolevaulterInnerhand", "原版动画/ZombiePolevaulterPole2", "原版动画/ZombiePolevaulterPole"},
+             false);
 }
 
 void 父撑杆僵尸原版::_隐藏原版头() {
-    for (const char* path : {"原版动画/animHead1/原版头", "原版动画/animHead2", "原版动画/animHair"})
-        set_visible_at(this, path, false);
+    _部件可见({"原版动画/animHead1/原版头", "原版动画/animHead2", "原版动画/animHair"}, false);
 }
 
 void 父撑杆僵尸原版::_显示原版头() {
-    for (const char* path : {"原版动画/animHead1", "原版动画/animHead1/原版头", "原版动画/animHead2",
-                             "原版动画/animHair"})
-        set_visible_at(this, path, true);
+    _部件可见({"原版动画/animHead1", "原版动画/animHead1/原版头", "原版动画/animHead2", "原版动画/animHair"}, true);
 }

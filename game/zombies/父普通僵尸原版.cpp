@@ -1,16 +1,8 @@
 #include "game/zombies/父普通僵尸原版.h"
 
-#include "game/zombies/僵尸部件动画.h"
-
-namespace {
-void set_visible_at(eng::Node* root, const char* path, bool v) {
-    if (auto* n = root->get<eng::Node2D>(path)) n->set_visible(v);
-}
-} // namespace
-
 void 父普通僵尸原版::on_ready() {
     父僵尸原版::on_ready();
-    set_visible_at(this, "原版动画/animScreendoor/原版铁门", false);
+    _部件可见({"原版动画/animScreendoor/原版铁门"}, false);
     if (auto* ap = 动画())
         ap->animation_finished.connect([this](const std::string&) { _移除(); }, this);
 }
@@ -25,14 +17,7 @@ void 父普通僵尸原版::_动画速度校正() {
 
 void 父普通僵尸原版::on_process(double delta) {
     _动画速度校正();
-    if (掉头状态) {
-        // Whole hit points: the 0.2 drain takes one point a frame.
-        血量 = static_cast<int>(血量 - 0.2);
-        if (血量 <= 0) {
-            _被击败();
-            return;
-        }
-    }
+    if (_掉头后掉血(0.2)) return;
     auto* ap = 动画();
     if (!ap) return;
     const std::string 现在 = ap->current_animation();
@@ -41,34 +26,21 @@ void 父普通僵尸原版::on_process(double delta) {
     if (现在 == 行走类型) {
         if (在滑行窗口(p)) _移动(delta);
     } else if (现在 == 吃类型) {
-        if (p > 1 && p < 1.1 && !已攻击) _咬敌人();
-        else if (p > 1.1 && p < 1.2) 已攻击 = false;
-        else if (p > 2.75 && p < 2.85 && !已攻击) _咬敌人();
-        else if (p > 2.85 && p < 2.95) 已攻击 = false;
+        原版咬窗口(*this, p);
     }
 }
 
 void 父普通僵尸原版::_掉手() {
-    if (掉手状态) return;
-    掉手状态 = true;
-    if (auto* n = get<eng::Node2D>("原版动画/ZombieOuterarmUpper")) n->look = 掉手贴图;
-    for (const char* path : {"原版动画/ZombieOuterarmLower", "原版动画/ZombieOuterarmHand/手吃",
-                             "原版动画/ZombieOuterarmHand/手走"})
-        if (auto* n = get<eng::Node2D>(path)) n->look = 空贴图;
-    if (auto* 掉落 = dynamic_cast<父部件掉落动画*>(掉手动画.get())) {
-        掉落->show();
-        掉落->_播放();
-    }
+    _掉手部件("原版动画/ZombieOuterarmUpper", {"原版动画/ZombieOuterarmLower", "原版动画/ZombieOuterarmHand/手吃",
+                                               "原版动画/ZombieOuterarmHand/手走"});
 }
 
 void 父普通僵尸原版::_隐藏原版头() {
-    for (const char* path : {"原版动画/animHair", "原版动画/animHead1/原版头", "原版动画/animHead2",
-                             "原版动画/ZombieMustache", "原版动画/animTongue"})
-        set_visible_at(this, path, false);
+    _部件可见({"原版动画/animHair", "原版动画/animHead1/原版头", "原版动画/animHead2", "原版动画/ZombieMustache",
+              "原版动画/animTongue"},
+             false);
 }
 
 void 父普通僵尸原版::_显示原版头() {
-    for (const char* path : {"原版动画/animHead1", "原版动画/animHair", "原版动画/animHead1/原版头",
-                             "原版动画/animHead2"})
-        set_visible_at(this, path, true);
+    _部件可见({"原版动画/animHead1", "原版动画/animHair", "原版动画/animHead1/原版头", "原版动画/animHead2"}, true);
 }
