@@ -1,5 +1,8 @@
 #include "game/plants/射击窗口.h"
 
+#include "engine/core/Timer.h"
+#include "game/plants/父双发射手头.h"
+
 std::vector<std::pair<double, double>> 动画位置跟踪::前进(const eng::AnimationPlayer& ap, const std::string& 动画名) {
     std::vector<std::pair<double, double>> out;
     if (ap.current_animation() != 动画名) {
@@ -19,4 +22,39 @@ std::vector<std::pair<double, double>> 动画位置跟踪::前进(const eng::Ani
     在播_ = true;
     上次_ = p;
     return out;
+}
+
+eng::AnimationPlayer* 父窗口射手头::动画() const { return get<eng::AnimationPlayer>("AnimationPlayer"); }
+
+void 父窗口射手头::on_ready() {
+    if (auto* ap = 动画()) ap->play("摇摆");
+    if (auto* 时钟 = get<eng::Timer>("判断有僵尸时钟"))
+        时钟->timeout.connect([this] { _on_判断有僵尸时钟_timeout(); }, this);
+}
+
+void 父窗口射手头::_on_判断有僵尸时钟_timeout() {
+    有僵尸 = 射手看行(this, 行数);
+    射手切换动画(动画(), 有僵尸);
+}
+
+void 父窗口射手头::on_process(double) {
+    auto* ap = 动画();
+    if (!ap) return;
+    auto 段 = 跟踪_.前进(*ap, "攻击");
+    当前动画位置 = ap->current_position();
+    跑窗口(段, 攻击窗口(), 已攻击, [this](int 序号) { _按序号发射(序号); });
+}
+
+void 父窗口射手头::_动画播放攻击() {
+    if (auto* ap = 动画()) ap->play("攻击", 1.7);
+    攻击状态 = true;
+}
+
+void 父窗口射手头::_动画播放摇摆() {
+    if (auto* ap = 动画()) ap->stop();
+    攻击状态 = false;
+}
+
+void 父窗口射手头::_动画停止() {
+    if (auto* ap = 动画()) ap->stop();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/AnimationPlayer.h"
+#include "game/plants/父植物.h"
 
 /// An open window (起, 止) of animation time and what it does when crossed.
 struct 射击窗口 {
@@ -43,3 +44,37 @@ void 跑窗口(const std::vector<std::pair<double, double>>& 段, const std::vec
             }
         }
 }
+
+/// A head that fires in the windows of its attack animation (the repeater and triple-shot heads): it
+/// checks its row on the timer "判断有僵尸时钟", attacks while an enemy is in view, and fires once per
+/// crossed shot window. Children: "AnimationPlayer", the muzzle "头/嘴", the timer.
+class 父窗口射手头 : public 父植物头 {
+public:
+    explicit 父窗口射手头(std::string name) : 父植物头(std::move(name)) {}
+
+    /// Projectile template path; `概率子弹` is a second scene no step reads.
+    std::string 子弹, 概率子弹;
+    bool 已攻击 = false;
+    bool 有僵尸 = false;
+    bool 攻击状态 = false;
+    double 当前动画位置 = 0;
+
+    void _on_判断有僵尸时钟_timeout();
+    void _动画播放攻击() override;
+    void _动画播放摇摆() override;
+    void _动画停止() override;
+
+    eng::AnimationPlayer* 动画() const;
+
+protected:
+    父窗口射手头(const 父窗口射手头&) = default;
+    void on_ready() override;
+    void on_process(double delta) override;
+    /// The windows of one attack cycle.
+    virtual const std::vector<射击窗口>& 攻击窗口() const = 0;
+    /// Shot `序号` of the cycle.
+    virtual void _按序号发射(int 序号) = 0;
+
+private:
+    动画位置跟踪 跟踪_;
+};

@@ -5,37 +5,22 @@
 #include <string>
 #include <vector>
 
-#include "game/plants/父植物.h"
 #include "game/plants/射击窗口.h"
 
-class 父三发射手头 : public 父植物头 {
+/// Its row comes from the row test alone, not from its body.
+class 父三发射手头 : public 父窗口射手头 {
     ENG_NODE(父三发射手头)
 public:
-    explicit 父三发射手头(std::string name = "头") : 父植物头(std::move(name)) {}
-
-    std::string 子弹, 概率子弹;
-    bool 已攻击 = false;
-    bool 有僵尸 = false;
-    bool 攻击状态 = false;
-    double 当前动画位置 = 0;
+    explicit 父三发射手头(std::string name = "头") : 父窗口射手头(std::move(name)) {}
 
     static const std::vector<射击窗口>& 窗口();
 
-    void _on_判断有僵尸时钟_timeout();
     void _创建子弹();
-    void _动画播放攻击() override;
-    void _动画播放摇摆() override;
-    void _动画停止() override;
-
-    eng::AnimationPlayer* 动画() const;
 
 protected:
     父三发射手头(const 父三发射手头&) = default;
-    void on_ready() override;
-    void on_process(double delta) override;
-
-private:
-    动画位置跟踪 跟踪_;
+    const std::vector<射击窗口>& 攻击窗口() const override { return 窗口(); }
+    void _按序号发射(int) override { _创建子弹(); }
 };
 
 class 辣椒三发射手头 : public 父三发射手头 {

@@ -2,7 +2,6 @@
 
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/SceneTree.h"
-#include "engine/core/Timer.h"
 #include "game/battle/mk.h"
 #include "game/battle/父子弹.h"
 
@@ -26,26 +25,9 @@ const std::vector<射击窗口>& 父双发射手头::窗口() {
     return w;
 }
 
-eng::AnimationPlayer* 父双发射手头::动画() const { return get<eng::AnimationPlayer>("AnimationPlayer"); }
-
 void 父双发射手头::on_ready() {
     if (auto* 主 = dynamic_cast<战场对象*>(owner())) 行数 = 主->行数;
-    if (auto* ap = 动画()) ap->play("摇摆");
-    if (auto* 时钟 = get<eng::Timer>("判断有僵尸时钟"))
-        时钟->timeout.connect([this] { _on_判断有僵尸时钟_timeout(); }, this);
-}
-
-void 父双发射手头::_on_判断有僵尸时钟_timeout() {
-    有僵尸 = 射手看行(this, 行数);
-    射手切换动画(动画(), 有僵尸);
-}
-
-void 父双发射手头::on_process(double) {
-    auto* ap = 动画();
-    if (!ap) return;
-    auto 段 = 跟踪_.前进(*ap, "攻击");
-    当前动画位置 = ap->current_position();
-    跑窗口(段, 窗口(), 已攻击, [this](int 序号) { _发射(序号); });
+    父窗口射手头::on_ready();
 }
 
 void 父双发射手头::_发射(int 序号) {
@@ -68,18 +50,4 @@ void 父双发射手头::_发射(int 序号) {
     弹->set_global_position(在);
     弹->set_rotation(rotation());
     弹->set_z_index(弹->z_index() + 1);
-}
-
-void 父双发射手头::_动画播放攻击() {
-    if (auto* ap = 动画()) ap->play("攻击", 1.7);
-    攻击状态 = true;
-}
-
-void 父双发射手头::_动画播放摇摆() {
-    if (auto* ap = 动画()) ap->stop();
-    攻击状态 = false;
-}
-
-void 父双发射手头::_动画停止() {
-    if (auto* ap = 动画()) ap->stop();
 }
