@@ -51,9 +51,9 @@ Where locate(const Node2D* n) {
         if (xf_done) continue;
         if (p->is_canvas_item()) {
             w.xf = local_xf(static_cast<const Node2D*>(p)) * w.xf;
-        } else if (auto* l = dynamic_cast<const CanvasLayer*>(p)) {
+        } else if (p->is_canvas_layer()) {
             w.in_layer = true;
-            w.layer_offset = l->offset;
+            w.layer_offset = static_cast<const CanvasLayer*>(p)->offset;
             xf_done = true;
         }
     }
@@ -319,6 +319,7 @@ void CollisionWorld::remove_notifier(VisibleOnScreenNotifier* n) {
 
 void CollisionWorld::place_shapes(SceneTree&) {
     placed_.clear();
+    multi_shape_ = false;
     for (size_t i = 0; i < areas_.size(); ++i) {
         Area* a = areas_[i];
         a->active_ = false;
@@ -330,14 +331,20 @@ void CollisionWorld::place_shapes(SceneTree&) {
         a->in_layer_ = w.in_layer;
         // areas in canvas layers are placed in view units, where they meet only each other
         if (w.in_layer) w.xf.origin += w.layer_offset;
+        uint32_t watch = a->monitoring ? a->collision_mask : 0;
+        uint32_t seen = a->monitorable ? a->collision_layer : 0;
         for (CollisionShape* s : a->shapes_) {
             if (s->disabled) continue;
             Placed p = place(w.xf, s, static_cast<int>(i));
             p.owner = a;
+            p.watch = watch;
+            p.seen = seen;
+            p.in_layer = w.in_layer;
             placed_.push_back(p);
             ++a->placed_count_;
         }
         a->active_ = a->placed_count_ > 0;
+        if (a->placed_count_ > 1) multi_shape_ = true;
     }
 }
 
@@ -348,10 +355,8 @@ void CollisionWorld::find_pairs() {
         const Placed& a = placed_[p];
         const Placed& b = placed_[q];
         if (a.area == b.area) return;
-        Area* A = areas_[a.area];
-        Area* B = areas_[b.area];
-        if (A->in_layer_ != B->in_layer_) return;  // view units and world units never meet
-        if (!wants(A, B) && !wants(B, A)) return;
+        if (a.in_layer != b.in_layer) return;  // view units and world units never meet
+        if (!((a.watch & b.seen) | (b.watch & a.seen))) return;  // neither side wants the other
         if (!overlap(a, b)) return;
         pairs_.emplace_back(std::min(a.area, b.area), std::max(a.area, b.area));
     };
@@ -406,7 +411,7 @@ void CollisionWorld::find_pairs() {
             if (is_big_[k]) continue;
             const CellRange& r = range_[k];
             const Placed& p = placed_[k];
-            CellItem item{p.x0, p.y0, p.x1, p.y1, k, r.x0, r.y0};
+            CellItem item{p.x0, p.y0, p.x1, p.y1, k, r.x0, r.y0, p.watch, p.seen, p.area, p.in_layer};
             for (long y = r.y0; y <= r.y1; ++y)
                 for (long x = r.x0; x <= r.x1; ++x) cell_items_[cell_fill_[y * nx + x]++] = item;
         }
@@ -419,6 +424,9 @@ void CollisionWorld::find_pairs() {
                 const CellItem a = cell_items_[i];
                 for (int j = i + 1; j < e; ++j) {
                     const CellItem& o = cell_items_[j];
+                    // the cheap rule tests first: crowds of areas that ignore each other end here
+                    if (!((a.watch & o.seen) | (o.watch & a.seen)) || a.area == o.area || a.in_layer != o.in_layer)
+                        continue;
                     if (!(a.x0 < o.x1 && o.x0 < a.x1 && a.y0 < o.y1 && o.y0 < a.y1)) continue;
                     // each pair is judged once: in the cell holding the corner where both boxes begin
                     if (std::max(a.cx0, o.cx0) != x || std::max(a.cy0, o.cy0) != y) continue;
@@ -430,8 +438,11 @@ void CollisionWorld::find_pairs() {
     for (int p : big_)
         for (int q = 0; q < n; ++q)
             if (q != p && !(is_big_[q] && q < p)) consider(p, q);
-    std::sort(pairs_.begin(), pairs_.end());
-    pairs_.erase(std::unique(pairs_.begin(), pairs_.end()), pairs_.end());
+    // Only areas with several shapes can meet twice; the order of pairs matters to nobody.
+    if (multi_shape_) {
+        std::sort(pairs_.begin(), pairs_.end());
+        pairs_.erase(std::unique(pairs_.begin(), pairs_.end()), pairs_.end());
+    }
 }
 
 void CollisionWorld::step(SceneTree& tree) {

@@ -141,6 +141,9 @@ public:
         Vec2 u, v;       // rectangle unit axes
         Vec2 h;          // rectangle half sizes along u, v; circle: h.x = radius
         double x0, y0, x1, y1;  // bounding box
+        uint32_t watch = 0;     // the area's mask when it is monitoring
+        uint32_t seen = 0;      // the area's layer when it is monitorable
+        bool in_layer = false;  // placed in view units
     };
 
 private:
@@ -167,6 +170,9 @@ private:
     struct CellItem {
         double x0, y0, x1, y1;
         int k, cx0, cy0;
+        uint32_t watch, seen;
+        int area;
+        bool in_layer;
     };
     std::vector<CellItem> cell_items_;
     std::vector<char> is_big_;
@@ -175,6 +181,7 @@ private:
     std::vector<Notice> notices_;
     size_t emit_index_ = 0;  // first notice not yet sent
     std::vector<Ref<Area>> hovered_;
+    bool multi_shape_ = false;  // some area placed more than one shape
     bool stepping_ = false;
     bool watching_root_ = false;
     bool closing_ = false;  // the tree is being destroyed

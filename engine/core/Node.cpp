@@ -15,15 +15,15 @@ Node::Node(std::string name) : anchor_(std::make_shared<detail::Anchor>()), name
 
 Node::Node(const Node& o)
     : anchor_(std::make_shared<detail::Anchor>()),
-      name_(o.name_),
-      owner_(o.owner_),
-      groups_(o.groups_),
       process_mode_(o.process_mode_),
       process_enabled_(o.process_enabled_),
       input_enabled_(o.input_enabled_),
       wants_time_(o.wants_time_),
       time_early_(o.time_early_),
-      is_canvas_item_(o.is_canvas_item_) {
+      is_canvas_item_(o.is_canvas_item_),
+      name_(o.name_),
+      owner_(o.owner_),
+      groups_(o.groups_) {
     anchor_->node = this;
 }
 
@@ -31,6 +31,7 @@ Node::~Node() {
     // Children go first so their anchors clear while the parent still exists.
     while (!children_.empty()) children_.pop_back();
     anchor_->node = nullptr;
+    if (death_watch_ > 0) deaths_.push_back(this);
 }
 
 std::unique_ptr<Node> Node::duplicate() const {
@@ -53,6 +54,8 @@ std::unique_ptr<Node> Node::duplicate() const {
     remap(top.get());
     return top;
 }
+
+bool Node::ask_canvas_layer() const { return dynamic_cast<const CanvasLayer*>(this) != nullptr; }
 
 void Node::touch_subtree() {
     for (Node* n = this; n; n = n->parent_) ++n->subtree_version_;
@@ -121,6 +124,7 @@ void Node::add_child_node(std::unique_ptr<Node> child) {
 std::unique_ptr<Node> Node::remove_child(Node* child) {
     if (!child || child->parent_ != this) { log_line("remove_child: not a child of " + name_); return nullptr; }
     if (tree_) {
+        tree_->removals_++;
         child_exiting_tree.emit(child);
         child->propagate_exit();
         tree_->structure_version_++;

@@ -29,6 +29,28 @@ public:                                                                         
 private:
 
 class Node {
+    // What the per-frame walks read sits first, so a node's walk touches one or two cache lines.
+    std::shared_ptr<detail::Anchor> anchor_;
+    Node* parent_ = nullptr;
+    std::vector<std::unique_ptr<Node>> children_;
+    SceneTree* tree_ = nullptr;
+    uint64_t subtree_version_ = 0;
+    uint32_t tree_order_ = 0;
+    ProcessMode process_mode_ = ProcessMode::Inherit;
+    ProcessMode resolved_mode_ = ProcessMode::Pausable;  // own or inherited mode, as of the last walk
+    bool process_enabled_ = true;
+    bool input_enabled_ = true;
+    bool wants_time_ = false;
+    bool time_early_ = false;
+    bool is_canvas_item_ = false;
+    mutable int8_t canvas_layer_ = -1;  // whether this is a CanvasLayer: -1 not asked yet
+    // Bump when any node's list flags or process mode change, so the tree's cached frame lists go stale.
+    static inline uint64_t flags_epoch_ = 0;
+    static inline uint64_t mode_epoch_ = 0;
+    // While a frame runs, nodes destroyed in it are noted so the frame lists can skip them.
+    static inline int death_watch_ = 0;
+    static inline std::vector<const Node*> deaths_;
+
 public:
     explicit Node(std::string name = "");
     virtual ~Node();
@@ -102,19 +124,33 @@ public:
     bool is_queued_for_deletion() const { return queued_free_; }
 
     // --- processing ---
-    void set_process_mode(ProcessMode m) { process_mode_ = m; }
+    void set_process_mode(ProcessMode m) {
+        if (m != process_mode_) ++mode_epoch_;
+        process_mode_ = m;
+    }
     ProcessMode process_mode() const { return process_mode_; }
     /// Whether this node runs now, from its own or inherited mode and the tree's pause.
     bool can_process() const;
     bool is_disabled_by_mode() const;
-    void set_process(bool on) { process_enabled_ = on; }
+    void set_process(bool on) {
+        if (on != process_enabled_) ++flags_epoch_;
+        process_enabled_ = on;
+    }
     bool is_processing() const { return process_enabled_; }
-    void set_process_input(bool on) { input_enabled_ = on; }
+    void set_process_input(bool on) {
+        if (on != input_enabled_) ++flags_epoch_;
+        input_enabled_ = on;
+    }
     bool is_processing_input() const { return input_enabled_; }
     /// Depth-first position in the tree as of the last SceneTree::refresh_tree_order() (done each frame).
     uint32_t tree_order() const { return tree_order_; }
     /// A Node2D (drawn, with a transform); cheaper to ask than a cast.
     bool is_canvas_item() const { return is_canvas_item_; }
+    /// A CanvasLayer; asked once with a cast, then remembered (a node's class never changes).
+    bool is_canvas_layer() const {
+        if (canvas_layer_ < 0) canvas_layer_ = ask_canvas_layer() ? 1 : 0;
+        return canvas_layer_ == 1;
+    }
 
     Ref<Node> ref() const { return Ref<Node>(const_cast<Node*>(this)); }
     template <class T>
@@ -144,7 +180,11 @@ protected:
     /// Called in the time phase for nodes that asked for it (timers, animation players, sounds...).
     virtual void on_advance_time(double /*scaled_delta*/) {}
     /// `early`: advanced before tweens and the rest (what timers do).
-    void set_wants_time(bool on, bool early = false) { wants_time_ = on; time_early_ = early; }
+    void set_wants_time(bool on, bool early = false) {
+        if (on != wants_time_ || early != time_early_) ++flags_epoch_;
+        wants_time_ = on;
+        time_early_ = early;
+    }
 
 private:
     friend class SceneTree;
@@ -157,27 +197,16 @@ private:
     void propagate_exit();
     void propagate_hidden();
     void touch_subtree();
+    bool ask_canvas_layer() const;
     std::string unique_name_for(const std::string& wanted, const Node* except) const;
     void rename_child_key(const std::string& old_name, Node* child);
 
-    std::shared_ptr<detail::Anchor> anchor_;
     std::string name_;
-    Node* parent_ = nullptr;
-    std::vector<std::unique_ptr<Node>> children_;
     std::unordered_map<std::string, Node*> by_name_;
     Ref<Node> owner_;
     std::unordered_set<std::string> groups_;
-    SceneTree* tree_ = nullptr;
-    ProcessMode process_mode_ = ProcessMode::Inherit;
     bool ready_done_ = false;
     bool queued_free_ = false;
-    bool process_enabled_ = true;
-    bool input_enabled_ = true;
-    uint64_t subtree_version_ = 0;
-    bool wants_time_ = false;
-    bool time_early_ = false;
-    bool is_canvas_item_ = false;
-    uint32_t tree_order_ = 0;
 };
 
 template <class T>

@@ -201,32 +201,52 @@ void SceneTree::inject_text(const std::string& utf8) {
     push_input(ev);
 }
 
-void SceneTree::collect(Node* top, bool with_input) {
-    // Modes are checked when each node's turn comes; a handler may change them mid-frame.
-    // Lists are overwritten in place: a shared_ptr assigned its own value costs no atomic count,
-    // so an unchanged tree refills them almost for free.
-    size_t np = 0, nt = 0, ni = 0;
+void SceneTree::collect(bool with_input) {
+    // The lists hold what the tree was at the start of the frame; a still tree keeps last frame's.
+    if (lists_structure_ == structure_version_ && lists_flags_ == Node::flags_epoch_ &&
+        lists_mode_ == Node::mode_epoch_ && (lists_input_ || !with_input))
+        return;
+    process_list_.clear();
+    time_list_.clear();
+    input_list_.clear();
+    order_next_ = 0;
     struct Walk {
         SceneTree& t;
-        size_t &np, &nt, &ni;
         bool with_input;
-        static void put(std::vector<std::shared_ptr<detail::Anchor>>& list, size_t& k, Node* n) {
-            if (k < list.size()) list[k] = n->anchor_;
-            else list.push_back(n->anchor_);
-            ++k;
-        }
-        void operator()(Node* n) {
-            if (n->process_enabled_) put(t.process_list_, np, n);
-            if (n->wants_time_) put(t.time_list_, nt, n);
-            if (with_input && n->input_enabled_) put(t.input_list_, ni, n);
+        void operator()(Node* n, ProcessMode inherited) {
+            ProcessMode m = n->process_mode_ == ProcessMode::Inherit ? inherited : n->process_mode_;
+            n->resolved_mode_ = m;
+            if (n->process_enabled_) t.process_list_.push_back(n);
+            if (n->wants_time_) t.time_list_.push_back(n);
+            if (with_input && n->input_enabled_) t.input_list_.push_back(n);
             n->tree_order_ = t.order_next_++;
-            for (auto& c : n->children_) (*this)(c.get());
+            for (auto& c : n->children_) (*this)(c.get(), m);
         }
     };
-    Walk{*this, np, nt, ni, with_input}(top);
-    process_list_.resize(np);
-    time_list_.resize(nt);
-    input_list_.resize(ni);
+    Walk{*this, with_input}(root_.get(), ProcessMode::Pausable);
+    lists_structure_ = order_version_ = structure_version_;
+    lists_flags_ = Node::flags_epoch_;
+    lists_mode_ = Node::mode_epoch_;
+    lists_removals_ = removals_;
+    lists_input_ = with_input;
+}
+
+bool SceneTree::runs_now(const Node* n) const {
+    ProcessMode m;
+    if (removals_ == lists_removals_ && Node::mode_epoch_ == lists_mode_) {
+        // Nothing left the tree and no mode changed since the walk: the node is alive and its mode known.
+        m = n->resolved_mode_;
+    } else {
+        if (std::find(Node::deaths_.begin(), Node::deaths_.end(), n) != Node::deaths_.end()) return false;
+        if (n->tree_ != this) return false;
+        return n->can_process();
+    }
+    switch (m) {
+        case ProcessMode::Disabled: return false;
+        case ProcessMode::Always: return true;
+        case ProcessMode::WhenPaused: return paused_;
+        default: return !paused_;
+    }
 }
 
 void SceneTree::refresh_tree_order() {
@@ -252,9 +272,8 @@ void SceneTree::dispatch_input(InputEvent& ev) {
         }
     }
     // 1. every node's global handler, in tree order
-    for (auto& a : input_list_) {
-        Node* n = a->node;
-        if (!n || !n->tree_ || !n->can_process()) continue;
+    for (Node* n : input_list_) {
+        if (!runs_now(n)) continue;
         n->on_input(ev);
         if (ev.handled) return;
     }
@@ -285,11 +304,9 @@ void SceneTree::run_time_phase(double dt) {
 
     // Timers first, then animation players and everything else that runs on time, in tree order.
     for (int pass = 0; pass < 2; ++pass) {
-        for (auto& a : time_list_) {
-            Node* n = a->node;
-            if (!n || !n->tree_) continue;
+        for (Node* n : time_list_) {
+            if (!runs_now(n)) continue;
             if ((pass == 0) != n->time_early_) continue;
-            if (!n->can_process()) continue;
             n->on_advance_time(dt);
         }
         if (pass == 0) {
@@ -337,10 +354,15 @@ void SceneTree::step() {
     ++frame_;
     double dt = scaled_delta();
 
-    order_next_ = 0;
+    // Nodes destroyed during the frame are noted, so the lists never touch a freed one.
+    struct DeathWatch {
+        DeathWatch() {
+            if (Node::death_watch_++ == 0) Node::deaths_.clear();
+        }
+        ~DeathWatch() { --Node::death_watch_; }
+    } watch;
     // The input list is only needed on frames that have input to hand out.
-    collect(root_.get(), !input_queue_.empty());
-    order_version_ = structure_version_;
+    collect(!input_queue_.empty());
 
     // 1. input
     while (!input_queue_.empty()) {
@@ -352,9 +374,8 @@ void SceneTree::step() {
     collision_->update_hover(*this);
 
     // 2. per-frame processing in tree order
-    for (auto& a : process_list_) {
-        Node* n = a->node;
-        if (!n || !n->tree_ || !n->can_process()) continue;
+    for (Node* n : process_list_) {
+        if (!runs_now(n)) continue;
         n->on_process(dt);
     }
 

@@ -148,7 +148,9 @@ private:
     void node_entered(Node* n);
     void node_exiting(Node* n);
     void queue_delete(Node* n);
-    void collect(Node* n, bool with_input);
+    void collect(bool with_input);
+    /// Whether a node of this frame's lists runs now: alive, in the tree, and its mode allows it.
+    bool runs_now(const Node* n) const;
     void dispatch_input(InputEvent& ev);
     void run_time_phase(double dt);
     void flush_end_of_frame();
@@ -168,8 +170,11 @@ private:
     std::unordered_map<std::string, std::vector<Ref<Node>>> groups_;
     struct GroupCache { uint64_t version = ~0ull; std::vector<Node*> nodes; };
     std::unordered_map<std::string, GroupCache> group_cache_;
-    // per-frame lists, rebuilt each frame in tree order
-    std::vector<std::shared_ptr<detail::Anchor>> process_list_, time_list_, input_list_;
+    // per-frame lists in tree order, walked again only when the shape, the flags or a mode changed
+    std::vector<Node*> process_list_, time_list_, input_list_;
+    uint64_t lists_structure_ = ~0ull, lists_flags_ = 0, lists_mode_ = 0, lists_removals_ = 0;
+    bool lists_input_ = false;
+    uint64_t removals_ = 0;  // nodes taken out of the tree
 
     std::unique_ptr<CollisionWorld> collision_;
     std::unique_ptr<Gui> gui_;
