@@ -533,28 +533,13 @@ std::unique_ptr<eng::Node> 构建倒下(const 倒下值& d) {
     rig->look.round_rect(Rect2(-14 * k, -58 * k, 28 * k, 38 * k), 5, d.衣服).circle({0, -70 * k}, 13 * k,
                                                                                    Color::rgb8(150, 170, 140));
     auto* ap = s->make_child<eng::AnimationPlayer>("AnimationPlayer");
-    eng::Animation a(1.5, false);
-    a.rotation_track("原版动画").key(0, 0.0).key(1.0, -kPi / 2);
-    a.modulate_track("原版动画").key(1.0, Color{1, 1, 1, 1}).key(1.5, Color{1, 1, 1, 0});
-    ap->add_animation("倒下", std::move(a));
+    ap->add_animation("倒下", 战斗模板::倒下渐隐动画(1.0));
     s->claim_descendants();
     return s;
 }
 
 std::unique_ptr<eng::Node> 构建小鬼黑化() {
-    auto s = std::make_unique<父倒下动画>("小鬼僵尸黑化原版");
-    s->动画名 = "黑化";
-    s->动画速度 = 2;
-    auto* rig = part(s.get(), "焦黑");
-    rig->look.round_rect(Rect2(-10, -40, 20, 40), 4, Color{0.08f, 0.08f, 0.08f, 1}).circle({0, -49}, 9,
-                                                                                          Color{0.1f, 0.1f, 0.1f, 1});
-    auto* ap = s->make_child<eng::AnimationPlayer>("AnimationPlayer");
-    eng::Animation a(2.0, false);
-    a.scale_track("焦黑").key(0, Vec2{1, 1}).key(2.0, Vec2{1.2, 0.1});
-    a.modulate_track("焦黑").key(1.2, Color{1, 1, 1, 1}).key(2.0, Color{1, 1, 1, 0});
-    ap->add_animation("黑化", std::move(a));
-    s->claim_descendants();
-    return s;
+    return 战斗模板::构建黑化("小鬼僵尸黑化原版", Rect2(-10, -40, 20, 40), 4, {0, -49}, 9);
 }
 
 std::unique_ptr<eng::Node> 构建长矛() {

@@ -244,21 +244,27 @@ std::unique_ptr<eng::Node> 构建倒下动画(const 僵尸场景值& 值) {
     rig->look.round_rect(Rect2(-14, -58, 28, 38), 5, 值.衣服).line({{-8, -22}, {-10, 0}}, 值.衣服, 5)
         .line({{6, -22}, {9, 0}}, 值.衣服, 5);
     auto* ap = s->make_child<eng::AnimationPlayer>("AnimationPlayer");
-    eng::Animation a(值.倒下长度 * 1.5, false);
-    a.rotation_track("原版动画").key(0, 0.0).key(值.倒下长度, -kPi / 2);
-    a.modulate_track("原版动画").key(值.倒下长度, Color{1, 1, 1, 1}).key(值.倒下长度 * 1.5, Color{1, 1, 1, 0});
-    ap->add_animation("倒下", std::move(a));
+    ap->add_animation("倒下", 倒下渐隐动画(值.倒下长度));
     s->claim_descendants();
     return s;
 }
 
-std::unique_ptr<eng::Node> 构建黑化动画() {
-    auto s = std::make_unique<父倒下动画>("僵尸黑化动画");
+std::unique_ptr<eng::Node> 构建黑化动画() { return 构建黑化("僵尸黑化动画", Rect2(-14, -58, 28, 58), 5, {0, -70}, 13); }
+} // namespace
+
+eng::Animation 倒下渐隐动画(double 倒下长度) {
+    eng::Animation a(倒下长度 * 1.5, false);
+    a.rotation_track("原版动画").key(0, 0.0).key(倒下长度, -kPi / 2);
+    a.modulate_track("原版动画").key(倒下长度, Color{1, 1, 1, 1}).key(倒下长度 * 1.5, Color{1, 1, 1, 0});
+    return a;
+}
+
+std::unique_ptr<父倒下动画> 构建黑化(const std::string& 名, Rect2 身子, double 圆角, Vec2 头心, double 头半径) {
+    auto s = std::make_unique<父倒下动画>(名);
     s->动画名 = "黑化";
     s->动画速度 = 2;
     auto* rig = part(s.get(), "焦黑", {});
-    rig->look.round_rect(Rect2(-14, -58, 28, 58), 5, Color{0.08f, 0.08f, 0.08f, 1}).circle({0, -70}, 13,
-                                                                                           Color{0.1f, 0.1f, 0.1f, 1});
+    rig->look.round_rect(身子, 圆角, Color{0.08f, 0.08f, 0.08f, 1}).circle(头心, 头半径, Color{0.1f, 0.1f, 0.1f, 1});
     auto* ap = s->make_child<eng::AnimationPlayer>("AnimationPlayer");
     eng::Animation a(2.0, false);
     a.scale_track("焦黑").key(0, Vec2{1, 1}).key(2.0, Vec2{1.2, 0.1});
@@ -267,7 +273,6 @@ std::unique_ptr<eng::Node> 构建黑化动画() {
     s->claim_descendants();
     return s;
 }
-} // namespace
 
 // --- projectiles and the test shooter ---
 

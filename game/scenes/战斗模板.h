@@ -3,10 +3,16 @@
 // scenes of their losses, registered by resource path.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/core/Resources.h"
 #include "game/zombies/僵尸场景值.h"
 
+namespace eng {
+class Animation;
+} // namespace eng
+
+class 父倒下动画;
 class 父普通僵尸原版;
 class 父植物;
 class 父子弹;
@@ -31,6 +37,11 @@ inline constexpr const char* 测试豌豆粒子路径 = "资源/植物/测试射
 const 僵尸场景值& 普通僵尸值();
 /// A zombie on the common rig built from a table row (kinds and tests share it).
 std::unique_ptr<父普通僵尸原版> 构建普通僵尸(const 僵尸场景值& 值);
+/// The fall of a fall-down scene's "原版动画": tips over in `倒下长度` s, then fades out in half that.
+eng::Animation 倒下渐隐动画(double 倒下长度);
+/// A charring scene: its rig "焦黑" (a body `身子` with corner `圆角`, a head at `头心`) shrinks flat in
+/// 2 s and fades out from 1.2 s.
+std::unique_ptr<父倒下动画> 构建黑化(const std::string& 名, eng::Rect2 身子, double 圆角, eng::Vec2 头心, double 头半径);
 /// The test shooter (a plant body with a pea head) and its pea.
 std::unique_ptr<父植物> 构建测试射手();
 std::unique_ptr<父子弹> 构建测试豌豆();
