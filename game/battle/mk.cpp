@@ -155,15 +155,20 @@ void Mk::植物换行动画(eng::Node* 植物, const std::string& 行数) {
 
 // --- scans over the enemy group ---
 
-bool Mk::判断有没有僵尸(const std::string&) {
-    if (!场景.get() || !tree()) return false;
-    for (eng::Node* n : tree()->get_nodes_in_group("敌人")) {
+namespace {
+/// Whether an enemy outside the preview stands at or left of `横坐标`.
+bool 有敌人到(eng::SceneTree* tree, double 横坐标) {
+    if (!tree) return false;
+    for (eng::Node* n : tree->get_nodes_in_group("敌人")) {
         auto* p = as2d(n);
         if (!p || in_preview(n)) continue;
-        if (scene_x(p) <= 草坪几何::kViewLimitX) return true;
+        if (scene_x(p) <= 横坐标) return true;
     }
     return false;
 }
+} // namespace
+
+bool Mk::判断有没有僵尸(const std::string&) { return 场景.get() && 有敌人到(tree(), 草坪几何::kViewLimitX); }
 
 bool Mk::判断行里有没有僵尸(const std::string& 行数) {
     if (!场景.get() || !tree()) return false;
@@ -176,43 +181,33 @@ bool Mk::判断行里有没有僵尸(const std::string& 行数) {
     return false;
 }
 
-bool Mk::判断植物身前有没有僵尸(const std::string& 行数, eng::Node* 植物, double 距离) {
+namespace {
+/// The first enemy of the row whose offset along x from the plant passes `近`.
+template <class F>
+eng::Node* 行里离植物的敌人(eng::SceneTree* tree, const std::string& 行数, eng::Node* 植物, F&& 近) {
     auto* plant = as2d(植物);
-    if (!plant || !tree()) return false;
+    if (!plant || !tree) return nullptr;
     double px = scene_x(plant);
-    for (eng::Node* n : tree()->get_nodes_in_group("敌人")) {
+    for (eng::Node* n : tree->get_nodes_in_group("敌人")) {
         auto* p = as2d(n);
         auto* f = fields_of(n);
         if (!p || !f || f->行数 != 行数) continue;
-        double d = scene_x(p) - px;
-        if (d >= 0 && d < 距离) return true;
-    }
-    return false;
-}
-
-eng::Node* Mk::取植物身前身后的僵尸(const std::string& 行数, eng::Node* 植物, double 距离) {
-    auto* plant = as2d(植物);
-    if (!plant || !tree()) return nullptr;
-    double px = scene_x(plant);
-    for (eng::Node* n : tree()->get_nodes_in_group("敌人")) {
-        auto* p = as2d(n);
-        auto* f = fields_of(n);
-        if (!p || !f || f->行数 != 行数) continue;
-        double d = scene_x(p) - px;
-        if ((d >= 0 && d < 距离) || (-d >= 0 && -d < 距离)) return n;
+        if (近(scene_x(p) - px)) return n;
     }
     return nullptr;
 }
+} // namespace
 
-bool Mk::判断有没有僵尸进家() {
-    if (!场景.get() || !tree()) return false;
-    for (eng::Node* n : tree()->get_nodes_in_group("敌人")) {
-        auto* p = as2d(n);
-        if (!p || in_preview(n)) continue;
-        if (scene_x(p) <= 草坪几何::kHouseLineX) return true;
-    }
-    return false;
+bool Mk::判断植物身前有没有僵尸(const std::string& 行数, eng::Node* 植物, double 距离) {
+    return 行里离植物的敌人(tree(), 行数, 植物, [距离](double d) { return d >= 0 && d < 距离; }) != nullptr;
 }
+
+eng::Node* Mk::取植物身前身后的僵尸(const std::string& 行数, eng::Node* 植物, double 距离) {
+    return 行里离植物的敌人(tree(), 行数, 植物,
+                            [距离](double d) { return (d >= 0 && d < 距离) || (-d >= 0 && -d < 距离); });
+}
+
+bool Mk::判断有没有僵尸进家() { return 场景.get() && 有敌人到(tree(), 草坪几何::kHouseLineX); }
 
 eng::Node* Mk::取最近的僵尸() {
     if (!tree()) return nullptr;
