@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -14,12 +15,18 @@
 
 namespace {
 
-跑测::场景 重战() {
+/// A battle that runs on until the benchmark stops stepping it.
+跑测::场景 不停的战斗(const char* 名称, uint64_t 种子) {
     跑测::场景 s;
-    s.名称 = "heavy";
-    s.种子 = 11;
+    s.名称 = 名称;
+    s.种子 = 种子;
     s.秒数 = 1e9;
     s.进家即停 = false;
+    return s;
+}
+
+跑测::场景 重战() {
+    跑测::场景 s = 不停的战斗("heavy", 11);
     for (int r = 1; r <= 5; ++r)
         for (int c = 1; c <= 9; ++c) s.植物.push_back({c % 3 == 0 ? "双发射手" : "豌豆射手", r, c});
     // Ten a second for 30 s, in every row; the runner's random spawn x.
@@ -28,11 +35,7 @@ namespace {
 }
 
 跑测::场景 常战() {
-    跑测::场景 s;
-    s.名称 = "typical";
-    s.种子 = 12;
-    s.秒数 = 1e9;
-    s.进家即停 = false;
+    跑测::场景 s = 不停的战斗("typical", 12);
     for (int r = 1; r <= 5; ++r)
         for (int c = 1; c <= 3; ++c) s.植物.push_back({c == 2 ? "双发射手" : "豌豆射手", r, c});
     for (int i = 0; i < 20; ++i) s.敌人.push_back({i % 3 == 0 ? "路障僵尸" : "普通僵尸", i % 5 + 1, i * 3.0, {}});
