@@ -45,6 +45,13 @@ class Node {
     bool is_canvas_item_ = false;
     mutable int8_t canvas_layer_ = -1;  // whether this is a CanvasLayer: -1 not asked yet
     // Bump when any node's list flags or process mode change, so the tree's cached frame lists go stale.
+    uint64_t flags_version_ = 0;  // bumps when a list flag or mode changes anywhere in this subtree
+    struct ListCache;             // this subtree's frame lists, kept while it stands still
+    std::unique_ptr<ListCache> list_cache_;
+    void flags_changed() {
+        ++flags_epoch_;
+        for (Node* p = this; p; p = p->parent_) ++p->flags_version_;
+    }
     static inline uint64_t flags_epoch_ = 0;
     static inline uint64_t mode_epoch_ = 0;
     // While a frame runs, nodes destroyed in it are noted so the frame lists can skip them.
@@ -125,7 +132,10 @@ public:
 
     // --- processing ---
     void set_process_mode(ProcessMode m) {
-        if (m != process_mode_) ++mode_epoch_;
+        if (m != process_mode_) {
+            ++mode_epoch_;
+            flags_changed();
+        }
         process_mode_ = m;
     }
     ProcessMode process_mode() const { return process_mode_; }
@@ -133,12 +143,12 @@ public:
     bool can_process() const;
     bool is_disabled_by_mode() const;
     void set_process(bool on) {
-        if (on != process_enabled_) ++flags_epoch_;
+        if (on != process_enabled_) flags_changed();
         process_enabled_ = on;
     }
     bool is_processing() const { return process_enabled_; }
     void set_process_input(bool on) {
-        if (on != input_enabled_) ++flags_epoch_;
+        if (on != input_enabled_) flags_changed();
         input_enabled_ = on;
     }
     bool is_processing_input() const { return input_enabled_; }
@@ -181,7 +191,7 @@ protected:
     virtual void on_advance_time(double /*scaled_delta*/) {}
     /// `early`: advanced before tweens and the rest (what timers do).
     void set_wants_time(bool on, bool early = false) {
-        if (on != wants_time_ || early != time_early_) ++flags_epoch_;
+        if (on != wants_time_ || early != time_early_) flags_changed();
         wants_time_ = on;
         time_early_ = early;
     }
@@ -207,6 +217,13 @@ private:
     std::unordered_set<std::string> groups_;
     bool ready_done_ = false;
     bool queued_free_ = false;
+};
+
+/// A subtree's nodes for the frame lists, in tree order, as of the walk that built them.
+struct Node::ListCache {
+    uint64_t subtree_version = 0, flags_version = 0;
+    ProcessMode inherited = ProcessMode::Pausable;
+    std::vector<Node*> all, process, time, input;
 };
 
 template <class T>

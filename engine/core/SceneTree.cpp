@@ -201,34 +201,72 @@ void SceneTree::inject_text(const std::string& utf8) {
     push_input(ev);
 }
 
-void SceneTree::collect(bool with_input) {
+namespace {
+// Subtrees at least this big keep their lists between frames.
+constexpr size_t kCachedSubtree = 8;
+} // namespace
+
+void SceneTree::walk(Node* n, ProcessMode inherited, bool lists) {
+    // Numbering alone needs only the same shape; the lists also need the same flags and modes.
+    if (auto* c = n->list_cache_.get();
+        c && c->subtree_version == n->subtree_version_ &&
+        (!lists || (c->flags_version == n->flags_version_ && c->inherited == inherited))) {
+        // An unchanged subtree: its lists as they were, renumbered only when it moved in the order.
+        if (n->tree_order_ != order_next_)
+            for (Node* x : c->all) x->tree_order_ = order_next_++;
+        else
+            order_next_ += static_cast<uint32_t>(c->all.size());
+        if (lists) {
+            all_list_.insert(all_list_.end(), c->all.begin(), c->all.end());
+            process_list_.insert(process_list_.end(), c->process.begin(), c->process.end());
+            time_list_.insert(time_list_.end(), c->time.begin(), c->time.end());
+            input_list_.insert(input_list_.end(), c->input.begin(), c->input.end());
+        }
+        return;
+    }
+    n->tree_order_ = order_next_++;
+    ProcessMode m = n->process_mode_ == ProcessMode::Inherit ? inherited : n->process_mode_;
+    if (!lists) {
+        for (auto& ch : n->children_) walk(ch.get(), m, false);
+        return;
+    }
+    n->resolved_mode_ = m;
+    size_t a0 = all_list_.size(), p0 = process_list_.size(), t0 = time_list_.size(), i0 = input_list_.size();
+    all_list_.push_back(n);
+    if (n->process_enabled_) process_list_.push_back(n);
+    if (n->wants_time_) time_list_.push_back(n);
+    if (n->input_enabled_) input_list_.push_back(n);
+    for (auto& ch : n->children_) walk(ch.get(), m, true);
+    if (all_list_.size() - a0 < kCachedSubtree || n == root_.get()) {
+        n->list_cache_.reset();
+        return;
+    }
+    if (!n->list_cache_) n->list_cache_ = std::make_unique<Node::ListCache>();
+    Node::ListCache& c = *n->list_cache_;
+    c.subtree_version = n->subtree_version_;
+    c.flags_version = n->flags_version_;
+    c.inherited = inherited;
+    c.all.assign(all_list_.begin() + a0, all_list_.end());
+    c.process.assign(process_list_.begin() + p0, process_list_.end());
+    c.time.assign(time_list_.begin() + t0, time_list_.end());
+    c.input.assign(input_list_.begin() + i0, input_list_.end());
+}
+
+void SceneTree::collect() {
     // The lists hold what the tree was at the start of the frame; a still tree keeps last frame's.
     if (lists_structure_ == structure_version_ && lists_flags_ == Node::flags_epoch_ &&
-        lists_mode_ == Node::mode_epoch_ && (lists_input_ || !with_input))
+        lists_mode_ == Node::mode_epoch_)
         return;
+    all_list_.clear();
     process_list_.clear();
     time_list_.clear();
     input_list_.clear();
     order_next_ = 0;
-    struct Walk {
-        SceneTree& t;
-        bool with_input;
-        void operator()(Node* n, ProcessMode inherited) {
-            ProcessMode m = n->process_mode_ == ProcessMode::Inherit ? inherited : n->process_mode_;
-            n->resolved_mode_ = m;
-            if (n->process_enabled_) t.process_list_.push_back(n);
-            if (n->wants_time_) t.time_list_.push_back(n);
-            if (with_input && n->input_enabled_) t.input_list_.push_back(n);
-            n->tree_order_ = t.order_next_++;
-            for (auto& c : n->children_) (*this)(c.get(), m);
-        }
-    };
-    Walk{*this, with_input}(root_.get(), ProcessMode::Pausable);
+    walk(root_.get(), ProcessMode::Pausable, true);
     lists_structure_ = order_version_ = structure_version_;
     lists_flags_ = Node::flags_epoch_;
     lists_mode_ = Node::mode_epoch_;
     lists_removals_ = removals_;
-    lists_input_ = with_input;
 }
 
 bool SceneTree::runs_now(const Node* n) const {
@@ -252,14 +290,7 @@ bool SceneTree::runs_now(const Node* n) const {
 void SceneTree::refresh_tree_order() {
     if (order_version_ == structure_version_) return;
     order_next_ = 0;
-    struct Walk {
-        uint32_t& next;
-        void operator()(Node* n) {
-            n->tree_order_ = next++;
-            for (auto& c : n->children_) (*this)(c.get());
-        }
-    };
-    Walk{order_next_}(root_.get());
+    walk(root_.get(), ProcessMode::Pausable, false);
     order_version_ = structure_version_;
 }
 
@@ -361,8 +392,7 @@ void SceneTree::step() {
         }
         ~DeathWatch() { --Node::death_watch_; }
     } watch;
-    // The input list is only needed on frames that have input to hand out.
-    collect(!input_queue_.empty());
+    collect();
 
     // 1. input
     while (!input_queue_.empty()) {

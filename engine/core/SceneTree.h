@@ -148,7 +148,10 @@ private:
     void node_entered(Node* n);
     void node_exiting(Node* n);
     void queue_delete(Node* n);
-    void collect(bool with_input);
+    void collect();
+    /// Numbers `n`'s subtree in tree order from order_next_ and, with `lists`, appends its nodes to the
+    /// frame lists; unchanged subtrees come from their caches.
+    void walk(Node* n, ProcessMode inherited, bool lists);
     /// Whether a node of this frame's lists runs now: alive, in the tree, and its mode allows it.
     bool runs_now(const Node* n) const;
     void dispatch_input(InputEvent& ev);
@@ -171,9 +174,8 @@ private:
     struct GroupCache { uint64_t version = ~0ull; std::vector<Node*> nodes; };
     std::unordered_map<std::string, GroupCache> group_cache_;
     // per-frame lists in tree order, walked again only when the shape, the flags or a mode changed
-    std::vector<Node*> process_list_, time_list_, input_list_;
+    std::vector<Node*> all_list_, process_list_, time_list_, input_list_;
     uint64_t lists_structure_ = ~0ull, lists_flags_ = 0, lists_mode_ = 0, lists_removals_ = 0;
-    bool lists_input_ = false;
     uint64_t removals_ = 0;  // nodes taken out of the tree
 
     std::unique_ptr<CollisionWorld> collision_;

@@ -2,6 +2,7 @@
 // the flags and the modes mid-frame and between frames, where stale lists would show.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/backend/headless/Headless.h"
@@ -95,6 +96,61 @@ TEST(FrameList, FlagsAndMovesBetweenFramesAreSeen) {
     a->reparent(off);
     f.step(1);
     EXPECT_EQ(log, (std::vector<std::string>{"b"}));
+}
+
+// Big subtrees keep their lists between frames; changes deep inside them must still show.
+TEST(FrameList, ChangesDeepInsideKeptSubtreesAreSeen) {
+    HeadlessFixture f;
+    std::vector<std::string> log;
+    auto make_box = [&](const std::string& name) {
+        Node* box = f.root()->make_child<Node>(name);
+        Node* inner = box->make_child<Node>("inner");
+        for (int i = 0; i < 10; ++i) inner->make_child<Act>(name + std::to_string(i), &log)->add_to_group("acts");
+        return box;
+    };
+    Node* a = make_box("a");
+    Node* b = make_box("b");
+    auto steps = [&] {
+        log.clear();
+        f.step(1);
+        return log;
+    };
+    steps();
+    EXPECT_EQ(steps().size(), 20u);
+    auto* a3 = static_cast<Act*>(a->get_node_or_null("inner/a3"));
+    a3->set_process(false);
+    auto got = steps();
+    EXPECT_EQ(got.size(), 19u);
+    EXPECT_EQ(std::count(got.begin(), got.end(), "a3"), 0);
+    a3->set_process(true);
+    a->get_node_or_null("inner")->set_process_mode(ProcessMode::Disabled);
+    got = steps();
+    EXPECT_EQ(got.size(), 10u);
+    EXPECT_EQ(got.front(), "b0");
+    a3->set_process_mode(ProcessMode::Always);
+    got = steps();
+    EXPECT_EQ(got, (std::vector<std::string>{"a3", "b0", "b1", "b2", "b3", "b4", "b5", "b6", "b7", "b8", "b9"}));
+    // A whole subtree moved ahead keeps its lists and its place in the tree order.
+    a->get_node_or_null("inner")->set_process_mode(ProcessMode::Inherit);
+    a3->set_process_mode(ProcessMode::Inherit);
+    f.root()->move_child(b, 0);
+    got = steps();
+    ASSERT_EQ(got.size(), 20u);
+    EXPECT_EQ(got.front(), "b0");
+    EXPECT_EQ(got[10], "a0");
+    auto acts = f.tree->get_nodes_in_group("acts");
+    ASSERT_EQ(acts.size(), 20u);
+    EXPECT_EQ(acts.front()->name(), "b0");
+    EXPECT_EQ(acts[10]->name(), "a0");
+    // Under a disabled parent the moved subtree rests; its own Always node still runs.
+    Node* off = f.root()->make_child<Node>("off");
+    off->set_process_mode(ProcessMode::Disabled);
+    b->get_node_or_null("inner/b5")->set_process_mode(ProcessMode::Always);
+    f.step(1);
+    b->reparent(off);
+    got = steps();
+    EXPECT_EQ(got.size(), 11u);
+    EXPECT_EQ(got.back(), "b5");
 }
 
 } // namespace
