@@ -199,7 +199,26 @@ void 父僵尸原版::_按窗口咬(double p, const 咬窗口& 第一口, const 
     else if (p > 第二口.咬完 && p < 第二口.清完) 已攻击 = false;
 }
 
-void 原版咬窗口(父僵尸原版& z, double p) { z._按窗口咬(p, {1, 1.1, 1.2}, {2.75, 2.85, 2.95}); }
+eng::AnimationPlayer* 父僵尸原版::_帧开始(double 掉头每帧掉血) {
+    _动画速度校正();
+    if (_掉头后掉血(掉头每帧掉血)) return nullptr;
+    auto* ap = 动画();
+    if (!ap) return nullptr;
+    当前动画位置 = ap->current_position();
+    return ap;
+}
+
+void 父僵尸原版::_原版帧(double delta, double 掉头每帧掉血, bool (*滑行窗口)(double)) {
+    auto* ap = _帧开始(掉头每帧掉血);
+    if (!ap) return;
+    const std::string 现在 = ap->current_animation();
+    const double p = 当前动画位置;
+    if (现在 == 行走类型) {
+        if (滑行窗口(p)) _移动(delta);
+    } else if (现在 == 吃类型) {
+        _按窗口咬(p, {1, 1.1, 1.2}, {2.75, 2.85, 2.95});
+    }
+}
 
 void 父僵尸原版::_生成水花() {
     Mk* m = mk();

@@ -141,8 +141,12 @@ protected:
 
     /// Sends the lawn's removal and the defeat to the end of the frame once.
     void _移除();
-    /// Headless drain of whole hit points a frame; true once it has defeated the zombie.
-    bool _掉头后掉血(double 每帧);
+    /// The rigs' frame start: speed correction, the headless drain, the play head into 当前动画位置.
+    /// The player to step on, or nullptr once defeated or without one.
+    eng::AnimationPlayer* _帧开始(double 掉头每帧掉血);
+    /// The frame of the common and imp rigs: glides inside `滑行窗口` of the walk, bites in the windows
+    /// (1, 1.1) and (2.75, 2.85) of the eat, each cleared just after.
+    void _原版帧(double delta, double 掉头每帧掉血, bool (*滑行窗口)(double));
     /// Shows or hides the rig parts at these paths (a missing one is skipped).
     void _部件可见(std::initializer_list<const char*> 路径, bool 可见);
     /// The arm drop once: the upper arm takes the stump look, the parts below go empty, the drop plays.
@@ -154,10 +158,9 @@ private:
     /// Tint and speed factor from the effects still running.
     void _重算状态();
     void _播放声音(const char* 子节点名);
+    /// Headless drain of whole hit points a frame; true once it has defeated the zombie.
+    bool _掉头后掉血(double 每帧);
     bool 已缩放_ = false;
     bool 已移除_ = false;
     mutable eng::Ref<eng::AnimationPlayer> 动画_;
 };
-
-/// Bites of the common and imp rigs: windows (1, 1.1) and (2.75, 2.85), cleared just after each.
-void 原版咬窗口(父僵尸原版& z, double p);

@@ -12,20 +12,7 @@ void 父小鬼僵尸原版::_动画速度校正() {
     if (现在 == 行走类型 || 现在 == 吃类型) ap->set_speed_scale(随机动画倍率 * 属性变速倍率);
 }
 
-void 父小鬼僵尸原版::on_process(double delta) {
-    _动画速度校正();
-    if (_掉头后掉血(0.5)) return;
-    auto* ap = 动画();
-    if (!ap) return;
-    const std::string 现在 = ap->current_animation();
-    const double p = ap->current_position();
-    当前动画位置 = p;
-    if (现在 == 行走类型) {
-        if (在滑行窗口(p)) _移动(delta);
-    } else if (现在 == 吃类型) {
-        原版咬窗口(*this, p);
-    }
-}
+void 父小鬼僵尸原版::on_process(double delta) { _原版帧(delta, 0.5, 在滑行窗口); }
 
 void 父小鬼僵尸原版::_掉手() {
     _掉手部件("原版动画/ZombieImpOuterarmUpper", {"原版动画/ZombieOuterarmLower"});

@@ -29,13 +29,10 @@ void 父撑杆僵尸原版::_动画速度校正() {
 }
 
 void 父撑杆僵尸原版::on_process(double delta) {
-    _动画速度校正();
-    if (_掉头后掉血(0.5)) return;
-    auto* ap = 动画();
+    auto* ap = _帧开始(0.5);
     if (!ap) return;
     const std::string 现在 = ap->current_animation();
-    const double p = ap->current_position();
-    当前动画位置 = p;
+    const double p = 当前动画位置;
     if (现在 == "奔跑") {
         if (p >= 0 && p <= 3.9) _移动(delta * 2);
     } else if (现在 == "行走") {
