@@ -74,27 +74,25 @@ std::unique_ptr<eng::Node> Mk::实例化(const 场景模板& t) const {
 
 // --- sound playback ---
 
-void Mk::音效播放(const 音频流& stream) {
+eng::AudioPlayer* Mk::_新音效() {
     eng::Node* scene = 场景.get();
-    if (!scene || !scene->is_inside_tree()) return;
+    if (!scene || !scene->is_inside_tree()) return nullptr;
     auto made = 实例化(音效);
     auto* s = dynamic_cast<父音效*>(made.get());
-    if (!s) return;
+    if (!s) return nullptr;
     scene->add_child(std::move(made));
-    if (auto* p = s->播放器()) {
+    return s->播放器();
+}
+
+void Mk::音效播放(const 音频流& stream) {
+    if (auto* p = _新音效()) {
         p->set_stream(stream);
         p->play();
     }
 }
 
 void Mk::音效播放随机音调(const 音频流& stream) {
-    eng::Node* scene = 场景.get();
-    if (!scene || !scene->is_inside_tree()) return;
-    auto made = 实例化(音效);
-    auto* s = dynamic_cast<父音效*>(made.get());
-    if (!s) return;
-    scene->add_child(std::move(made));
-    if (auto* p = s->播放器()) {
+    if (auto* p = _新音效()) {
         p->set_pitch_scale(随机音调());
         p->set_stream(stream);
         p->play();

@@ -21,6 +21,7 @@
 
 namespace eng {
 class Area;
+class AudioPlayer;
 }
 
 using 音频流 = std::shared_ptr<const eng::Sound>;
@@ -186,6 +187,8 @@ protected:
 private:
     /// Row count of the registered scene: 5, 6, or 0 when none or unknown.
     int 行数类型() const;
+    /// A new one-shot sound scene under the scene root: its player (nullptr without a live scene).
+    eng::AudioPlayer* _新音效();
 };
 
 /// The global module while it is in a tree, else null.
