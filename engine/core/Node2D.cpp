@@ -7,16 +7,17 @@ Node2D::Node2D(std::string name) : Node(std::move(name)) { is_canvas_item_ = tru
 Transform2D Node2D::global_transform() const {
     Transform2D t = transform();
     for (const Node* p = parent(); p; p = p->parent()) {
-        if (dynamic_cast<const CanvasLayer*>(p)) break;
-        if (auto* p2 = dynamic_cast<const Node2D*>(p)) t = p2->transform() * t;
+        // flags, not casts: this runs for every drawn or moving node many times a frame
+        if (p->is_canvas_layer()) break;
+        if (p->is_canvas_item()) t = static_cast<const Node2D*>(p)->transform() * t;
     }
     return t;
 }
 
 static const Node2D* drawable_parent(const Node* n) {
     for (const Node* p = n->parent(); p; p = p->parent()) {
-        if (dynamic_cast<const CanvasLayer*>(p)) return nullptr;
-        if (auto* p2 = dynamic_cast<const Node2D*>(p)) return p2;
+        if (p->is_canvas_layer()) return nullptr;
+        if (p->is_canvas_item()) return static_cast<const Node2D*>(p);
     }
     return nullptr;
 }
@@ -45,8 +46,8 @@ void Node2D::set_visible(bool v) {
 bool Node2D::is_visible_in_tree() const {
     if (!visible_) return false;
     for (const Node* p = parent(); p; p = p->parent()) {
-        if (auto* l = dynamic_cast<const CanvasLayer*>(p)) return l->visible();
-        if (auto* p2 = dynamic_cast<const Node2D*>(p); p2 && !p2->visible_) return false;
+        if (p->is_canvas_layer()) return static_cast<const CanvasLayer*>(p)->visible();
+        if (p->is_canvas_item() && !static_cast<const Node2D*>(p)->visible_) return false;
     }
     return true;
 }
@@ -69,7 +70,7 @@ int Node2D::effective_z() const {
 
 CanvasLayer* Node2D::canvas_layer() const {
     for (Node* p = parent(); p; p = p->parent())
-        if (auto* l = dynamic_cast<CanvasLayer*>(p)) return l;
+        if (p->is_canvas_layer()) return static_cast<CanvasLayer*>(p);
     return nullptr;
 }
 
