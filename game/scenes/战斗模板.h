@@ -13,6 +13,7 @@ class Animation;
 } // namespace eng
 
 class 父倒下动画;
+class 父僵尸原版;
 class 父普通僵尸原版;
 class 父植物;
 class 父子弹;
@@ -35,6 +36,8 @@ inline constexpr const char* 测试豌豆粒子路径 = "资源/植物/测试射
 
 /// The table row of 普通僵尸.
 const 僵尸场景值& 普通僵尸值();
+/// Gives a zombie the record of its table row (name, hit points, speed, bite, accessories) and its groups.
+void 套用场景值(父僵尸原版& z, const 僵尸场景值& 值);
 /// A zombie on the common rig built from a table row (kinds and tests share it).
 std::unique_ptr<父普通僵尸原版> 构建普通僵尸(const 僵尸场景值& 值);
 /// The fall of a fall-down scene's "原版动画": tips over in `倒下长度` s, then fades out in half that.
