@@ -313,11 +313,7 @@ std::unique_ptr<父部件掉落动画> 掉落(const std::string& name, const std
         sound(d.get(), d->音效名, sound_name);
     }
     auto* ap = d->make_child<eng::AnimationPlayer>("AnimationPlayer");
-    eng::Animation a(length, false);
-    a.position_track("贴图").key(0, Vec2{0, 0}).key(length, Vec2{-12, 55});
-    a.rotation_track("贴图").key(0, 0.0).key(length, -1.4);
-    a.modulate_track("贴图").key(length * 0.7, Color{1, 1, 1, 1}).key(length, Color{1, 1, 1, 0});
-    ap->add_animation(anim, std::move(a));
+    ap->add_animation(anim, 战斗模板::部件掉落动画(length));
     d->set_visible(false);
     return d;
 }

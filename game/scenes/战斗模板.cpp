@@ -74,6 +74,17 @@ void accessory_looks(eng::Node* container, Color c, Rect2 r) {
     }
 }
 
+} // namespace
+
+eng::Animation 部件掉落动画(double 长度) {
+    eng::Animation a(长度, false);
+    a.position_track("贴图").key(0, Vec2{0, 0}).key(长度, Vec2{-12, 55});
+    a.rotation_track("贴图").key(0, 0.0).key(长度, -1.4);
+    a.modulate_track("贴图").key(长度 * 0.7, Color{1, 1, 1, 1}).key(长度, Color{1, 1, 1, 0});
+    return a;
+}
+
+namespace {
 std::unique_ptr<父部件掉落动画> drop_scene(const std::string& name, const std::string& anim, eng::Look picture,
                                           const std::string& sound_name, bool leave, double length) {
     auto d = std::make_unique<父部件掉落动画>(name);
@@ -86,11 +97,7 @@ std::unique_ptr<父部件掉落动画> drop_scene(const std::string& name, const
     d->构建播放器 = [anim, sound_name, length](父部件掉落动画& self) {
         if (!sound_name.empty()) sound(&self, self.音效名, sound_name);
         auto* ap = self.make_child<eng::AnimationPlayer>("AnimationPlayer");
-        eng::Animation a(length, false);
-        a.position_track("贴图").key(0, Vec2{0, 0}).key(length, Vec2{-12, 55});
-        a.rotation_track("贴图").key(0, 0.0).key(length, -1.4);
-        a.modulate_track("贴图").key(length * 0.7, Color{1, 1, 1, 1}).key(length, Color{1, 1, 1, 0});
-        ap->add_animation(anim, std::move(a));
+        ap->add_animation(anim, 部件掉落动画(length));
     };
     d->set_visible(false);
     return d;

@@ -40,6 +40,8 @@ const 僵尸场景值& 普通僵尸值();
 void 套用场景值(父僵尸原版& z, const 僵尸场景值& 值);
 /// A zombie on the common rig built from a table row (kinds and tests share it).
 std::unique_ptr<父普通僵尸原版> 构建普通僵尸(const 僵尸场景值& 值);
+/// The drop of a falling part's picture "贴图": it tumbles down and fades out over `长度` s.
+eng::Animation 部件掉落动画(double 长度);
 /// The fall of a fall-down scene's "原版动画": tips over in `倒下长度` s, then fades out in half that.
 eng::Animation 倒下渐隐动画(double 倒下长度);
 /// A charring scene: its rig "焦黑" (a body `身子` with corner `圆角`, a head at `头心`) shrinks flat in
