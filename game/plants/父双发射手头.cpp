@@ -44,10 +44,7 @@ void 父双发射手头::_发射(int 序号) {
     弹->元素属性 = 元素属性;
     弹->行数 = 行数;
     弹->僵尸阵营 = 僵尸阵营;
-    eng::Vec2 在 = global_position();
-    if (auto* 嘴 = get<eng::Node2D>("头/嘴")) 在 = 嘴->global_position();
-    容器->add_child(std::move(made));
-    弹->set_global_position(在);
+    _从嘴放出(容器, std::move(made), "头/嘴");
     弹->set_rotation(rotation());
     弹->set_z_index(弹->z_index() + 1);
 }

@@ -171,6 +171,15 @@ void 父植物::_on_area父植物_area_entered(eng::Area* 区域) {
 
 父植物头::父植物头(std::string name) : eng::Node2D(std::move(name)) { 类型 = "植物头"; }
 
+void 父植物头::_从嘴放出(eng::Node* 容器, std::unique_ptr<eng::Node> 子弹, const char* 嘴) {
+    auto* 弹 = dynamic_cast<eng::Node2D*>(子弹.get());
+    if (!弹) return;
+    eng::Vec2 在 = global_position();
+    if (auto* 嘴点 = get<eng::Node2D>(嘴)) 在 = 嘴点->global_position();
+    容器->add_child(std::move(子弹));
+    弹->set_global_position(在);
+}
+
 void 父植物头::_传递参数给子弹(eng::Node* 子弹节点) {
     auto* 子弹 = dynamic_cast<父子弹*>(子弹节点);
     if (!子弹) return;

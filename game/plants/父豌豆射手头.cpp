@@ -83,10 +83,7 @@ void 父豌豆射手头::_发射一颗() {
     if (!弹) return;
     弹->僵尸阵营 = 僵尸阵营;
     弹->行数 = 行数;
-    eng::Vec2 在 = global_position();
-    if (auto* 嘴 = get<eng::Node2D>("头/头/嘴")) 在 = 嘴->global_position();
-    容器->add_child(std::move(made));
-    弹->set_global_position(在);
+    _从嘴放出(容器, std::move(made), "头/头/嘴");
     弹->角度 = rotation();
 }
 
