@@ -5,8 +5,6 @@
 #include "engine/core/AnimationPlayer.h"
 #include "engine/core/SceneTree.h"
 #include "engine/core/Timer.h"
-#include "game/battle/mk.h"
-#include "game/battle/父子弹.h"
 #include "game/plants/父双发射手头.h"
 
 eng::AnimationPlayer* 父机枪射手头::动画() const { return get<eng::AnimationPlayer>("AnimationPlayer"); }
@@ -39,14 +37,5 @@ void 父机枪射手头::_发射子弹() {
         已报空路径_ = true;
         return;
     }
-    Mk* m = mk();
-    eng::Node* 容器 = m ? m->子弹.get() : nullptr;
-    if (!容器) return;
-    auto made = m->实例化({路径});
-    auto* 弹 = dynamic_cast<父子弹*>(made.get());
-    if (!弹) return;
-    弹->僵尸阵营 = 僵尸阵营;
-    弹->行数 = 行数;
-    _从嘴放出(容器, std::move(made), "原版动画/GatlingPeaBarrel2");
-    弹->角度 = rotation();
+    _平射一颗(路径, "原版动画/GatlingPeaBarrel2");
 }

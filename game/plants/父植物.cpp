@@ -180,6 +180,19 @@ void 父植物头::_从嘴放出(eng::Node* 容器, std::unique_ptr<eng::Node> �
     弹->set_global_position(在);
 }
 
+void 父植物头::_平射一颗(const std::string& 路径, const char* 嘴) {
+    Mk* m = mk();
+    eng::Node* 容器 = m ? m->子弹.get() : nullptr;
+    if (!容器) return;
+    auto made = m->实例化({路径});
+    auto* 弹 = dynamic_cast<父子弹*>(made.get());
+    if (!弹) return;
+    弹->僵尸阵营 = 僵尸阵营;
+    弹->行数 = 行数;
+    _从嘴放出(容器, std::move(made), 嘴);
+    弹->角度 = rotation();
+}
+
 void 父植物头::_传递参数给子弹(eng::Node* 子弹节点) {
     auto* 子弹 = dynamic_cast<父子弹*>(子弹节点);
     if (!子弹) return;

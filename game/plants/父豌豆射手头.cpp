@@ -75,16 +75,8 @@ void 父豌豆射手头::on_process(double) {
 }
 
 void 父豌豆射手头::_发射一颗() {
-    Mk* m = mk();
-    eng::Node* 容器 = m ? m->子弹.get() : nullptr;
-    if (!容器 || 子弹.empty() || !tree()) return;
-    auto made = m->实例化({子弹});
-    auto* 弹 = dynamic_cast<父子弹*>(made.get());
-    if (!弹) return;
-    弹->僵尸阵营 = 僵尸阵营;
-    弹->行数 = 行数;
-    _从嘴放出(容器, std::move(made), "头/头/嘴");
-    弹->角度 = rotation();
+    if (子弹.empty() || !tree()) return;
+    _平射一颗(子弹, "头/头/嘴");
 }
 
 void 父豌豆射手头::_移除本体() {
