@@ -1,7 +1,7 @@
 #include "game/plants/射击窗口.h"
 
 #include "engine/core/Timer.h"
-#include "game/plants/父双发射手头.h"
+#include "game/battle/mk.h"
 
 std::vector<std::pair<double, double>> 动画位置跟踪::前进(const eng::AnimationPlayer& ap, const std::string& 动画名) {
     std::vector<std::pair<double, double>> out;
@@ -22,6 +22,20 @@ std::vector<std::pair<double, double>> 动画位置跟踪::前进(const eng::Ani
     在播_ = true;
     上次_ = p;
     return out;
+}
+
+bool 射手看行(eng::Node* 头, std::string& 行数) {
+    Mk* m = mk();
+    if (!m) return false;
+    m->植物行数计算(头);
+    if (auto* f = dynamic_cast<战场对象*>(头)) 行数 = f->行数;
+    return m->判断行里有没有僵尸(行数);
+}
+
+void 射手切换动画(eng::AnimationPlayer* ap, bool 有僵尸) {
+    if (!ap) return;
+    const char* 要 = 有僵尸 ? "攻击" : "摇摆";
+    if (ap->current_animation() != 要) ap->play(要);
 }
 
 eng::AnimationPlayer* 父窗口射手头::动画() const { return get<eng::AnimationPlayer>("AnimationPlayer"); }

@@ -45,6 +45,11 @@ void 跑窗口(const std::vector<std::pair<double, double>>& 段, const std::vec
         }
 }
 
+/// The row test every shooter head shares: its row from its own y, then enemies in view in the row.
+bool 射手看行(eng::Node* 头, std::string& 行数);
+/// Plays the attack while `有僵尸`, else the idle (an animation already current runs on).
+void 射手切换动画(eng::AnimationPlayer* ap, bool 有僵尸);
+
 /// A head that fires in the windows of its attack animation (the repeater and triple-shot heads): it
 /// checks its row on the timer "判断有僵尸时钟", attacks while an enemy is in view, and fires once per
 /// crossed shot window. Children: "AnimationPlayer", the muzzle "头/嘴", the timer.

@@ -6,6 +6,7 @@
 #include "engine/core/Timer.h"
 #include "game/battle/mk.h"
 #include "game/battle/父子弹.h"
+#include "game/plants/射击窗口.h"
 
 void 测试射手头::on_ready() {
     if (auto* 身 = dynamic_cast<战场对象*>(owner())) 行数 = 身->行数;
@@ -23,10 +24,7 @@ void 测试射手头::_on_判断有僵尸时钟_timeout() {
     if (!m) return;
     m->植物行数计算(this);
     有僵尸 = m->判断行里有没有僵尸(行数);
-    if (auto* ap = 动画_.get()) {
-        const char* 要 = 有僵尸 ? "攻击" : "摇摆";
-        if (ap->current_animation() != 要) ap->play(要);
-    }
+    射手切换动画(动画_.get(), 有僵尸);
 }
 
 void 测试射手头::_动画播放攻击() {

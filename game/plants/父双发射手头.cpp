@@ -5,20 +5,6 @@
 #include "game/battle/mk.h"
 #include "game/battle/父子弹.h"
 
-bool 射手看行(eng::Node* 头, std::string& 行数) {
-    Mk* m = mk();
-    if (!m) return false;
-    m->植物行数计算(头);
-    if (auto* f = dynamic_cast<战场对象*>(头)) 行数 = f->行数;
-    return m->判断行里有没有僵尸(行数);
-}
-
-void 射手切换动画(eng::AnimationPlayer* ap, bool 有僵尸) {
-    if (!ap) return;
-    const char* 要 = 有僵尸 ? "攻击" : "摇摆";
-    if (ap->current_animation() != 要) ap->play(要);
-}
-
 const std::vector<射击窗口>& 父双发射手头::窗口() {
     static const std::vector<射击窗口> w{
         {0.0, 0.1, false}, {1.2, 1.3, true, 0}, {1.3, 1.4, false}, {1.8, 1.9, true, 1}};

@@ -32,8 +32,3 @@ public:
 protected:
     双发保龄球射手头(const 双发保龄球射手头&) = default;
 };
-
-/// The row test every shooter head shares: its row from its own y, then enemies in view in the row.
-bool 射手看行(eng::Node* 头, std::string& 行数);
-/// Plays the attack while `有僵尸`, else the idle (an animation already current runs on).
-void 射手切换动画(eng::AnimationPlayer* ap, bool 有僵尸);

@@ -5,7 +5,7 @@
 #include "engine/core/AnimationPlayer.h"
 #include "engine/core/SceneTree.h"
 #include "engine/core/Timer.h"
-#include "game/plants/父双发射手头.h"
+#include "game/plants/射击窗口.h"
 
 eng::AnimationPlayer* 父机枪射手头::动画() const { return get<eng::AnimationPlayer>("AnimationPlayer"); }
 

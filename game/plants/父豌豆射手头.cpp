@@ -7,6 +7,7 @@
 #include "engine/ui/ProgressBar.h"
 #include "game/battle/mk.h"
 #include "game/battle/父子弹.h"
+#include "game/plants/射击窗口.h"
 
 eng::AnimationPlayer* 父豌豆射手头::动画() const { return get<eng::AnimationPlayer>("AnimationPlayer"); }
 eng::ProgressBar* 父豌豆射手头::冷却进度条() const { return get<eng::ProgressBar>("冷却进度条"); }
@@ -35,10 +36,7 @@ void 父豌豆射手头::_on_判断有僵尸时钟_timeout() {
     if (!m) return;
     m->植物行数计算(this);
     有僵尸 = 判定距离 == "3格" ? m->判断植物身前有没有僵尸(行数, this, 320) : m->判断行里有没有僵尸(行数);
-    auto* ap = 动画();
-    if (!ap) return;
-    const char* 要 = 有僵尸 ? "攻击" : "摇摆";
-    if (ap->current_animation() != 要) ap->play(要);
+    射手切换动画(动画(), 有僵尸);
 }
 
 void 父豌豆射手头::on_process(double) {
