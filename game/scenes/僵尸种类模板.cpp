@@ -23,6 +23,9 @@
 using eng::Color;
 using eng::Rect2;
 using eng::Vec2;
+using 战斗模板::area;
+using 战斗模板::part;
+using 战斗模板::sound;
 
 namespace 僵尸种类模板 {
 
@@ -208,22 +211,6 @@ constexpr const char* k小鬼黑化 = "资源/僵尸/小鬼僵尸/小鬼僵尸�
 constexpr const char* k长矛 = "资源/合成僵尸/印第安僵尸/长矛";
 
 // --- building blocks ---
-
-eng::Node2D* part(eng::Node* parent, const std::string& name, Vec2 at = {}) {
-    auto* n = parent->make_child<eng::Node2D>(name);
-    n->set_position(at);
-    return n;
-}
-
-void sound(eng::Node* parent, const std::string& name, const std::string& sound_name) {
-    auto* p = parent->make_child<eng::AudioPlayer>(name, 战斗辅助::音效(sound_name));
-    p->set_bus("音效");
-}
-
-void area(eng::Node* parent, const std::string& name, Vec2 size, Vec2 offset) {
-    auto* a = parent->make_child<eng::Area>(name);
-    a->add_child(eng::CollisionShape::rect(size, offset));
-}
 
 const Color kOutline{0, 0, 0, 0.6f};
 

@@ -31,12 +31,15 @@
 #include "game/plants/父机枪射手头.h"
 #include "game/plants/父豌豆射手头.h"
 #include "game/plants/豌豆射手.h"
+#include "game/scenes/战斗模板.h"
 #include "game/scenes/静默部件.h"
 #include "game/plants/辣椒机枪射手.h"
 
 using eng::Color;
 using eng::Rect2;
 using eng::Vec2;
+using 战斗模板::area;
+using 战斗模板::part;
 
 namespace 射手模板 {
 
@@ -146,18 +149,6 @@ struct 火焰值 {
     double 一格时长 = 1.0;
 };
 const 火焰值 k火焰;
-
-eng::Node2D* part(eng::Node* parent, const std::string& name, Vec2 at = {}) {
-    auto* n = parent->make_child<eng::Node2D>(name);
-    n->set_position(at);
-    return n;
-}
-
-eng::Area* area(eng::Node* parent, const std::string& name, Vec2 size, Vec2 offset = {}) {
-    auto* a = parent->make_child<eng::Area>(name);
-    a->add_child(eng::CollisionShape::rect(size, offset));
-    return a;
-}
 
 // --- the head: its look, animations, timer and muzzle ---
 

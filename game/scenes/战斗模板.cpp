@@ -21,6 +21,24 @@ using eng::Vec2;
 
 namespace 战斗模板 {
 
+eng::Node2D* part(eng::Node* parent, const std::string& name, Vec2 at) {
+    auto* n = parent->make_child<eng::Node2D>(name);
+    n->set_position(at);
+    return n;
+}
+
+eng::AudioPlayer* sound(eng::Node* parent, const std::string& name, const std::string& sound_name) {
+    auto* p = parent->make_child<eng::AudioPlayer>(name, 战斗辅助::音效(sound_name));
+    p->set_bus("音效");
+    return p;
+}
+
+eng::Area* area(eng::Node* parent, const std::string& name, Vec2 size, Vec2 offset) {
+    auto* a = parent->make_child<eng::Area>(name);
+    a->add_child(eng::CollisionShape::rect(size, offset));
+    return a;
+}
+
 namespace {
 constexpr double kPi = std::numbers::pi;
 
@@ -44,23 +62,6 @@ void 静置(eng::Node* n, bool root = true) {
     for (auto& c : n->children()) 静置(c.get(), false);
 }
 
-eng::Node2D* part(eng::Node* parent, const std::string& name, Vec2 at) {
-    auto* n = parent->make_child<eng::Node2D>(name);
-    n->set_position(at);
-    return n;
-}
-
-eng::AudioPlayer* sound(eng::Node* parent, const std::string& name, const std::string& sound_name) {
-    auto* p = parent->make_child<eng::AudioPlayer>(name, 战斗辅助::音效(sound_name));
-    p->set_bus("音效");
-    return p;
-}
-
-eng::Area* area(eng::Node* parent, const std::string& name, Vec2 size, Vec2 offset) {
-    auto* a = parent->make_child<eng::Area>(name);
-    a->add_child(eng::CollisionShape::rect(size, offset));
-    return a;
-}
 
 /// A look of three states for an accessory, from whole to battered.
 void accessory_looks(eng::Node* container, Color c, Rect2 r) {

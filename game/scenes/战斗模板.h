@@ -10,6 +10,9 @@
 
 namespace eng {
 class Animation;
+class Area;
+class AudioPlayer;
+class Node2D;
 } // namespace eng
 
 class 父倒下动画;
@@ -21,6 +24,14 @@ class 父子弹;
 namespace 战斗模板 {
 /// Registers every template below.
 void 注册(eng::ResourceRegistry& 表);
+
+// Building blocks every template file uses.
+/// A bare part (a look holder) at `at`.
+eng::Node2D* part(eng::Node* parent, const std::string& name, eng::Vec2 at = {});
+/// A sound player on the "音效" bus with the synthesized sound `sound_name`.
+eng::AudioPlayer* sound(eng::Node* parent, const std::string& name, const std::string& sound_name);
+/// An area with one rectangle shape.
+eng::Area* area(eng::Node* parent, const std::string& name, eng::Vec2 size, eng::Vec2 offset = {});
 
 /// Collision layer of the zombies' walking areas ("Area僵尸移动"); direction arrows add it to their mask.
 inline constexpr uint32_t 僵尸移动层 = 1u << 1;
