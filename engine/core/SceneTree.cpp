@@ -269,22 +269,9 @@ void SceneTree::collect() {
     lists_removals_ = removals_;
 }
 
-bool SceneTree::runs_now(const Node* n) const {
-    ProcessMode m;
-    if (removals_ == lists_removals_ && Node::mode_epoch_ == lists_mode_) {
-        // Nothing left the tree and no mode changed since the walk: the node is alive and its mode known.
-        m = n->resolved_mode_;
-    } else {
-        if (std::find(Node::deaths_.begin(), Node::deaths_.end(), n) != Node::deaths_.end()) return false;
-        if (n->tree_ != this) return false;
-        return n->can_process();
-    }
-    switch (m) {
-        case ProcessMode::Disabled: return false;
-        case ProcessMode::Always: return true;
-        case ProcessMode::WhenPaused: return paused_;
-        default: return !paused_;
-    }
+bool SceneTree::runs_now_checked(const Node* n) const {
+    if (std::find(Node::deaths_.begin(), Node::deaths_.end(), n) != Node::deaths_.end()) return false;
+    return n->tree_ == this && n->can_process();
 }
 
 void SceneTree::refresh_tree_order() {

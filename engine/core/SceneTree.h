@@ -153,7 +153,17 @@ private:
     /// frame lists; unchanged subtrees come from their caches.
     void walk(Node* n, ProcessMode inherited, bool lists);
     /// Whether a node of this frame's lists runs now: alive, in the tree, and its mode allows it.
-    bool runs_now(const Node* n) const;
+    bool runs_now(const Node* n) const {
+        // Nothing left the tree and no mode changed since the walk: the node is alive and its mode known.
+        if (removals_ != lists_removals_ || Node::mode_epoch_ != lists_mode_) return runs_now_checked(n);
+        switch (n->resolved_mode_) {
+            case ProcessMode::Disabled: return false;
+            case ProcessMode::Always: return true;
+            case ProcessMode::WhenPaused: return paused_;
+            default: return !paused_;
+        }
+    }
+    bool runs_now_checked(const Node* n) const;
     void dispatch_input(InputEvent& ev);
     void run_time_phase(double dt);
     void flush_end_of_frame();
