@@ -224,17 +224,7 @@ void 加嘴(父植物头* 头, 头种 k) {
 std::unique_ptr<父植物> 构建射手(const 射手值& v) {
     auto p = v.本体();
     p->血量 = v.血量;
-    p->add_to_group("植物");
-    area(p.get(), "Area父植物", {50, 60}, {0, -10});
-    part(p.get(), "影子", {0, 18})->look.ellipse({0, 0}, {20, 6}, Color{0, 0, 0, 0.3f});
-    part(p.get(), "进化");
-    part(p.get(), "睡眠动画")->set_visible(false);
-    auto* pic = part(p.get(), "植物");
-    part(pic, "附属植物");
-    auto* stem = part(pic, "茎和叶");
-    stem->look.line({{0, 18}, {0, -5}}, Color::rgb8(40, 140, 40), 4)
-        .ellipse({-8, 14}, {8, 3}, Color::rgb8(50, 160, 50))
-        .ellipse({8, 14}, {8, 3}, Color::rgb8(50, 160, 50));
+    auto [pic, stem] = 战斗模板::加植物身体(p.get());
     {
         auto* ap = stem->make_child<父植物动画>("AnimationPlayer");
         eng::Animation sway(2.0, true);

@@ -332,21 +332,26 @@ std::unique_ptr<eng::Node> 构建测试豌豆粒子() {
 }
 } // namespace
 
+植物画面 加植物身体(eng::Node* 本体) {
+    本体->add_to_group("植物");
+    area(本体, "Area父植物", {50, 60}, {0, -10});
+    part(本体, "影子", {0, 18})->look.ellipse({0, 0}, {20, 6}, Color{0, 0, 0, 0.3f});
+    part(本体, "进化");
+    part(本体, "睡眠动画")->set_visible(false);
+    auto* pic = part(本体, "植物");
+    part(pic, "附属植物");
+    auto* stem = part(pic, "茎和叶");
+    stem->look.line({{0, 18}, {0, -5}}, Color::rgb8(40, 140, 40), 4)
+        .ellipse({-8, 14}, {8, 3}, Color::rgb8(50, 160, 50))
+        .ellipse({8, 14}, {8, 3}, Color::rgb8(50, 160, 50));
+    return {pic, stem};
+}
+
 std::unique_ptr<父植物> 构建测试射手() {
     auto p = std::make_unique<父茎和叶>("测试射手");
     p->名称 = "测试射手";
     p->血量 = k射手.血量;
-    p->add_to_group("植物");
-    area(p.get(), "Area父植物", {50, 60}, {0, -10});
-    part(p.get(), "影子", {0, 18})->look.ellipse({0, 0}, {20, 6}, Color{0, 0, 0, 0.3f});
-    part(p.get(), "进化", {});
-    part(p.get(), "睡眠动画", {})->set_visible(false);
-    auto* pic = part(p.get(), "植物", {});
-    part(pic, "附属植物", {});
-    auto* stem = part(pic, "茎和叶", {});
-    stem->look.line({{0, 18}, {0, -5}}, Color::rgb8(40, 140, 40), 4)
-        .ellipse({-8, 14}, {8, 3}, Color::rgb8(50, 160, 50))
-        .ellipse({8, 14}, {8, 3}, Color::rgb8(50, 160, 50));
+    auto [pic, stem] = 加植物身体(p.get());
     {
         auto* ap = stem->make_child<父植物动画>("AnimationPlayer");
         ap->set_root_path("..");

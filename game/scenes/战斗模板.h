@@ -32,6 +32,14 @@ eng::Node2D* part(eng::Node* parent, const std::string& name, eng::Vec2 at = {})
 eng::AudioPlayer* sound(eng::Node* parent, const std::string& name, const std::string& sound_name);
 /// An area with one rectangle shape.
 eng::Area* area(eng::Node* parent, const std::string& name, eng::Vec2 size, eng::Vec2 offset = {});
+/// The picture of a plant body: "植物" and its drawn stem "茎和叶".
+struct 植物画面 {
+    eng::Node2D* 植物;
+    eng::Node2D* 茎和叶;
+};
+/// A plant body's common parts: the group "植物", the area "Area父植物", the shadow, "进化",
+/// "睡眠动画" and the picture "植物" holding "附属植物" and the stem.
+植物画面 加植物身体(eng::Node* 本体);
 
 /// Collision layer of the zombies' walking areas ("Area僵尸移动"); direction arrows add it to their mask.
 inline constexpr uint32_t 僵尸移动层 = 1u << 1;
