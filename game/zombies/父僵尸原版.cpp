@@ -32,6 +32,13 @@ bool is_visible_node(eng::Node* n) {
     return n2 && n2->visible();
 }
 
+/// Shows a part's drop scene and plays it (a missing scene drops nothing).
+void 掉下(父部件掉落动画* 掉落) {
+    if (!掉落) return;
+    掉落->show();
+    掉落->_播放();
+}
+
 /// Whole hit points, cut toward zero.
 int cut(double v) { return static_cast<int>(v); }
 
@@ -537,10 +544,7 @@ void 父僵尸原版::_掉饰品1() {
         if (Mk* m = mk()) m->音效播放(m->读报生气音效);
     }
     饰品1->hide();
-    if (auto* 掉落 = get<父部件掉落动画>("受伤动画/饰品1掉落动画")) {
-        掉落->show();
-        掉落->_播放();
-    }
+    掉下(get<父部件掉落动画>("受伤动画/饰品1掉落动画"));
 }
 
 void 父僵尸原版::_掉饰品2() {
@@ -567,10 +571,7 @@ void 父僵尸原版::_掉饰品2() {
         }
     }
     饰品2->hide();
-    if (auto* 掉落 = get<父部件掉落动画>("受伤动画/饰品2掉落动画")) {
-        掉落->show();
-        掉落->_播放();
-    }
+    掉下(get<父部件掉落动画>("受伤动画/饰品2掉落动画"));
 }
 
 void 父僵尸原版::_掉头() {
@@ -578,8 +579,7 @@ void 父僵尸原版::_掉头() {
     if (掉头状态) return;
     if (auto* 掉落 = dynamic_cast<父部件掉落动画*>(掉头动画.get())) {
         if (is_visible_node(原版头.get())) {
-            掉落->show();
-            掉落->_播放();
+            掉下(掉落);
         } else {
             if (auto* 头 = 换头.get()) 头->queue_free();
             _播放声音("掉头音效");
@@ -690,10 +690,7 @@ void 父僵尸原版::_掉手部件(const char* 上臂, std::initializer_list<co
     if (auto* n = get<eng::Node2D>(上臂)) n->look = 掉手贴图;
     for (const char* path : 空部件)
         if (auto* n = get<eng::Node2D>(path)) n->look = 空贴图;
-    if (auto* 掉落 = dynamic_cast<父部件掉落动画*>(掉手动画.get())) {
-        掉落->show();
-        掉落->_播放();
-    }
+    掉下(dynamic_cast<父部件掉落动画*>(掉手动画.get()));
 }
 
 void 父僵尸原版::_播放声音(const char* 子节点名) {
