@@ -1,6 +1,7 @@
 #pragma once
 // The scene-tree node: name, parent, ordered children with unique names, groups, owner, lifecycle.
 #include <cstdint>
+#include <atomic>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,11 +53,13 @@ class Node {
         ++flags_epoch_;
         for (Node* p = this; p; p = p->parent_) ++p->flags_version_;
     }
-    static inline uint64_t flags_epoch_ = 0;
-    static inline uint64_t mode_epoch_ = 0;
-    // While a frame runs, nodes destroyed in it are noted so the frame lists can skip them.
-    static inline int death_watch_ = 0;
-    static inline std::vector<const Node*> deaths_;
+    // Shared by every tree; atomic because a loading thread builds (and may drop) nodes meanwhile.
+    static inline std::atomic<uint64_t> flags_epoch_ = 0;
+    static inline std::atomic<uint64_t> mode_epoch_ = 0;
+    // While a frame runs, nodes destroyed in it are noted so the frame lists can skip them. Per
+    // thread: nodes a loading thread drops were never in a frame list.
+    static inline thread_local int death_watch_ = 0;
+    static inline thread_local std::vector<const Node*> deaths_;
 
 public:
     explicit Node(std::string name = "");
