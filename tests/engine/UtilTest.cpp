@@ -272,3 +272,38 @@ TEST(Resources, ChangeSceneReplacesSceneKeepsGlobalsIgnoresUnknownPath) {
 }
 
 } // namespace
+
+namespace {
+
+// A loading screen keeps the tree stepping, with nodes coming and going, while the loader thread
+// builds (and throws away) nodes of its own. Meant for the thread sanitizer as much as for the result.
+TEST(Resources, TreeStepsWhileALoaderBuildsAndDropsNodes) {
+    ResourceRegistry reg;
+    reg.add("busy", [] {
+        auto n = std::make_unique<Node>("busy");
+        for (int i = 0; i < 2000; ++i) {
+            auto scratch = std::make_unique<Node>("scratch");
+            scratch->set_process(false);
+            scratch->set_process_mode(ProcessMode::Always);
+            n->add_child(std::move(scratch));
+            if (i % 2) n->remove_child(n->child(0));  // dropped right here, on the loader thread
+        }
+        return n;
+    });
+    HeadlessFixture f;
+    f.tree->set_resources(&reg);
+    auto load = reg.load_threaded("busy");
+    ASSERT_TRUE(load);
+    int frames = 0;
+    while (load->progress() < 1.0 && frames < 60 * 60) {
+        f.root()->make_child<Node>("churn")->queue_free();
+        f.step();
+        ++frames;
+    }
+    load->wait();
+    auto scene = load->take();
+    ASSERT_TRUE(scene);
+    EXPECT_EQ(scene->child_count(), 1000u);
+}
+
+} // namespace
