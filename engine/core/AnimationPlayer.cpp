@@ -17,7 +17,7 @@ constexpr int kMaxWrapsPerFrame = 1000;
 template <class T>
 std::function<void(Node*, const AnimValue&)> node2d_setter(void (Node2D::*set)(T)) {
     return [set](Node* n, const AnimValue& v) {
-        auto* n2 = dynamic_cast<Node2D*>(n);
+        auto* n2 = n->is_canvas_item() ? static_cast<Node2D*>(n) : nullptr;
         const T* x = std::get_if<T>(&v);
         if (n2 && x) (n2->*set)(*x);
     };

@@ -208,15 +208,8 @@ void 战斗::出怪(const 敌人项& e) {
 }
 
 bool 战斗::有僵尸进家() const {
-    // Every enemy stands in the holder "僵尸"; the same line as mk's house check, without its group copy.
-    auto* s = 场景节点();
-    eng::Node* holder = s ? s->find_child_named("僵尸") : nullptr;
-    if (!holder) return false;
-    for (auto& c : holder->children()) {
-        auto* e = dynamic_cast<eng::Node2D*>(c.get());
-        if (e && dynamic_cast<战场对象*>(e) && e->global_position().x <= 草坪几何::kHouseLineX) return true;
-    }
-    return false;
+    Mk* m = mk();
+    return m && m->判断有没有僵尸进家();
 }
 
 double 战斗::战斗秒数() const { return frames_ * eng::SceneTree::kFrameDt * s_.倍速; }
