@@ -302,8 +302,10 @@ void SceneTree::dispatch_input(InputEvent& ev) {
 }
 
 void SceneTree::run_time_phase(double dt) {
-    // Waits (one-shot sequences)
-    for (size_t i = 0; i < waits_.size(); ++i) {
+    // Waits (one-shot sequences). A wait started by another wait's callback starts counting on the
+    // next frame, so chained waits keep their full spacing.
+    const size_t waiting = waits_.size();
+    for (size_t i = 0; i < waiting; ++i) {
         auto w = waits_[i];
         if (!w->pending()) continue;
         if (paused_ && !w->process_always_) continue;

@@ -91,7 +91,8 @@ public:
     /// Calls `fn` once after `seconds` of game time. With an owner it is cancelled when the owner goes;
     /// with none it belongs to the tree and survives whoever asked. `process_always` keeps it running
     /// while paused. Waits count down in the time phase of the frame they are made in,
-    /// so one made during processing with less than a frame left fires in that same frame.
+    /// so one made during processing with less than a frame left fires in that same frame; one made
+    /// by another wait's callback starts counting on the next frame.
     std::shared_ptr<Wait> wait(double seconds, std::function<void()> fn, Node* owner = nullptr,
                                bool process_always = true, bool ignore_time_scale = false);
     /// Runs `fn` at the end of this frame (before deferred frees); dropped if `owner` is freed first.

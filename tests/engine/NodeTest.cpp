@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <functional>
+#include <vector>
 
 #include "engine/backend/headless/Headless.h"
 #include "engine/core/Node2D.h"
@@ -205,6 +207,21 @@ TEST(Timer, NodeOwnedWaitCancelledWithOwnerGlobalWaitSurvives) {
     f.step(30);
     EXPECT_EQ(owned, 0);
     EXPECT_EQ(global, 1);
+}
+
+TEST(Timer, WaitStartedInsideAWaitCountsFromTheNextFrame) {
+    // A chain of 0.1 s waits fires every 6 frames, never 5: the inner wait is not counted down
+    // in the frame its outer wait fired.
+    HeadlessFixture f;
+    std::vector<int> fired;
+    int frame = 0;
+    std::function<void(int)> chain = [&](int left) {
+        fired.push_back(frame);
+        if (left > 0) f.tree->wait(0.1, [&, left] { chain(left - 1); });
+    };
+    f.tree->wait(0.1, [&] { chain(3); });
+    for (frame = 1; frame <= 40; ++frame) f.step();
+    EXPECT_EQ(fired, (std::vector<int>{6, 12, 18, 24}));
 }
 
 TEST(ProcessMode, DisabledSubtreeGetsNoProcessing) {

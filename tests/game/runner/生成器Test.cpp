@@ -51,7 +51,7 @@ TEST_F(生成器, RewardSunsComeOneEveryTenthOfASecond) {
         if (c.suns) {
             EXPECT_EQ(at[0], 0);
         }
-        for (size_t k = 1; k < at.size(); ++k) EXPECT_NEAR(at[k] - at[k - 1], 6, 1) << c.value << " sun " << k;
+        for (size_t k = 1; k < at.size(); ++k) EXPECT_EQ(at[k] - at[k - 1], 6) << c.value << " sun " << k;
     }
 }
 
