@@ -102,7 +102,17 @@ int need_int(const nlohmann::json& j, const char* key, int lo, int hi) {
         for (int i = 0; i < count; ++i) s.敌人.push_back(v);
     }
     std::stable_sort(s.敌人.begin(), s.敌人.end(), [](const 敌人项& a, const 敌人项& b) { return a.秒 < b.秒; });
+    s.原文 = j;
+    // Each section checks its own keys now, so a bad value is refused before anything runs.
+    for (const 段定义& d : 所有段()) d.读(s.原文, s);
     return s;
+}
+
+const std::vector<std::string>& 核心键() {
+    static const std::vector<std::string> 键 = {"name",       "rows",       "day",           "lanes",  "sun",
+                                               "seed",       "seconds",    "time_scale",    "multiplier",
+                                               "stop_at_house", "plants", "enemies"};
+    return 键;
 }
 
 场景 读场景文件(const std::string& 路径) {
@@ -122,6 +132,7 @@ int need_int(const nlohmann::json& j, const char* key, int lo, int hi) {
 }
 
 战斗::战斗(const 场景& s) : s_(s) {
+    for (const 段定义& d : 所有段()) 段_.push_back(d.读(s_.原文, s_));
     // A run never touches the player's own files.
     if (!std::getenv("LAWNGUARD_DATA_DIR")) {
         auto dir = std::filesystem::temp_directory_path() / "lawnguard-battle";
@@ -131,7 +142,9 @@ int need_int(const nlohmann::json& j, const char* key, int lo, int hi) {
     tree.rng().seed(s_.种子);
     lawnguard_register(tree.resources(), tree);
     场景 copy = s_;
-    tree.resources().add(k关卡路径, [copy] {
+    std::vector<段*> sections;
+    for (auto& sec : 段_) sections.push_back(sec.get());
+    tree.resources().add(k关卡路径, [copy, sections] {
         auto root = std::make_unique<跑测关卡>();
         root->行数类型 = std::to_string(copy.行数);
         root->白天 = copy.白天;
@@ -149,6 +162,7 @@ int need_int(const nlohmann::json& j, const char* key, int lo, int hi) {
                 }
             }
         搭建战斗场景(*root, {copy.名称, true});
+        for (auto& sec : sections) sec->布置关卡(*root);
         return std::unique_ptr<eng::Node>(root.release());
     });
     if (Mk* m = mk()) m->出怪倍率 = s_.出怪倍率;
@@ -168,6 +182,12 @@ void 战斗::进入战斗() {
     // The intro runs as in the game: the pan out, card choice, the start button, the pan back.
     const int limit = static_cast<int>(kIntroLimit * 60);
     for (int i = 0; i < limit && s->游戏进程 != "选卡"; ++i) tree.step();
+    for (int i = 0; i < limit; ++i) {
+        bool done = true;
+        for (auto& sec : 段_) done = sec->选卡(*this) && done;
+        if (done) break;
+        tree.step();
+    }
     s->_on_一起摇滚吧_button_down();
     for (int i = 0; i < limit && s->游戏进程 != "开始游戏"; ++i) tree.step();
     if (s->游戏进程 != "开始游戏") throw std::runtime_error("战斗没有开始");
@@ -184,6 +204,7 @@ void 战斗::进入战斗() {
         if (!种植(p))
             throw std::runtime_error("植物 " + p.名称 + " 种不到第 " + std::to_string(p.行) + " 行第 " +
                                      std::to_string(p.列) + " 列 (名称未知或格子已占)");
+    for (auto& sec : 段_) sec->开战(*this);
 }
 
 bool 战斗::种植(const 植物项& p) {
@@ -224,8 +245,10 @@ bool 战斗::步(int frames) {
     for (int i = 0; i < frames && !已结束(); ++i) {
         double now = 战斗秒数();
         while (next_enemy_ < s_.敌人.size() && s_.敌人[next_enemy_].秒 <= now + 1e-9) 出怪(s_.敌人[next_enemy_++]);
+        for (auto& sec : 段_) sec->帧前(*this);
         f_.tree->step();
         ++frames_;
+        for (auto& sec : 段_) sec->帧后(*this);
         if (!house_ && 有僵尸进家()) house_ = true;
     }
     wall_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
@@ -244,19 +267,23 @@ nlohmann::json 战斗::结果() const {
     for (eng::Node* n : tree.get_nodes_in_group("植物")) {
         auto* p = dynamic_cast<父植物*>(n);
         if (!p || p->is_queued_for_deletion() || !p->is_inside_tree()) continue;
-        plants.push_back({{"name", p->名称.empty() ? p->name() : p->名称},
-                          {"row", p->行数},
-                          {"x", std::round(p->global_position().x * 100) / 100},
-                          {"hp", p->血量}});
+        json entry = {{"name", p->名称.empty() ? p->name() : p->名称},
+                      {"row", p->行数},
+                      {"x", std::round(p->global_position().x * 100) / 100},
+                      {"hp", p->血量}};
+        for (auto& sec : 段_) sec->写植物(*this, *p, entry);
+        plants.push_back(std::move(entry));
     }
     for (eng::Node* n : tree.get_nodes_in_group("僵尸")) {
         auto* z = dynamic_cast<父僵尸原版*>(n);
         if (!z || z->is_queued_for_deletion() || z->在预览中()) continue;
-        zombies.push_back({{"name", z->名称},
-                           {"row", z->行数},
-                           {"x", std::round(z->global_position().x * 100) / 100},
-                           {"hp", z->血量},
-                           {"armor", z->饰品1血量 + z->饰品2血量}});
+        json entry = {{"name", z->名称},
+                      {"row", z->行数},
+                      {"x", std::round(z->global_position().x * 100) / 100},
+                      {"hp", z->血量},
+                      {"armor", z->饰品1血量 + z->饰品2血量}};
+        for (auto& sec : 段_) sec->写僵尸(*this, *z, entry);
+        zombies.push_back(std::move(entry));
     }
     Mk* m = mk();
     json out = {{"scenario", s_.名称},
@@ -267,8 +294,9 @@ nlohmann::json 战斗::结果() const {
                 {"house_reached", house_},
                 {"zombies_spawned", spawned_},
                 {"plants", plants},
-                {"zombies", zombies},
-                {"wall_time_s", wall_}};
+                {"zombies", zombies}};
+    for (auto& sec : 段_) sec->写(*this, out);
+    out["wall_time_s"] = wall_;
     return out;
 }
 

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/backend/headless/Headless.h"
+#include "tools/battle/跑测段.h"
 
 class 父游戏场景;
 
@@ -40,6 +41,8 @@ struct 场景 {
     bool 进家即停 = true;
     std::vector<植物项> 植物;
     std::vector<敌人项> 敌人;
+    /// The whole scenario text; every section reads its own keys from it.
+    nlohmann::json 原文 = nlohmann::json::object();
 };
 
 /// Reads a scenario; throws std::runtime_error with a readable reason on a bad file.
@@ -72,6 +75,10 @@ public:
     /// Spawns one enemy now.
     void 出怪(const 敌人项& e);
 
+    /// This run's sections, in the order of the section list.
+    const std::vector<std::unique_ptr<段>>& 段们() const { return 段_; }
+    const 场景& 场景数据() const { return s_; }
+
 private:
     void 进入战斗();
     bool 有僵尸进家() const;
@@ -82,6 +89,7 @@ private:
     int spawned_ = 0;
     bool house_ = false;
     double wall_ = 0;
+    std::vector<std::unique_ptr<段>> 段_;
 };
 
 /// Plays a scenario to its end and returns the result.
