@@ -94,6 +94,10 @@ void 父游戏场景::on_ready() {
     eng::Node* mech = get_node_or_null("草地/机甲位置");
     bool has_mech = m && m->查找文本(name(), "植物机甲");
     show_node(mech, has_mech);
+    // A hidden cell takes no drop: the mech cell off the mech games, the grid the level does not use.
+    if (mech && !has_mech) mech->set_process_mode(eng::ProcessMode::Disabled);
+    const char* unused_grid = 行数类型 == "6" ? "草地/五行草地" : "草地/六行草地";
+    if (eng::Node* g = get_node_or_null(unused_grid)) g->set_process_mode(eng::ProcessMode::Disabled);
     if (m) m->机甲位置草地 = has_mech ? eng::Ref<eng::Node>(mech) : eng::Ref<eng::Node>();
     // 8: a conveyor level deals its cards itself
     if (conveyor) {

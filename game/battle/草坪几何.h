@@ -30,6 +30,10 @@ constexpr double kSearchStartX = 888;    // an enemy at x >= this is never the n
 constexpr double kHouseLineX = -144;     // an enemy at x <= this has reached the house
 constexpr eng::Vec2 kBattleCamera{-192, 0};
 constexpr eng::Vec2 kZombieViewCamera{98, 0};
+/// The HUD convention: a camera's position is the view's top-left corner, so a HUD node put at
+/// "camera x + N" stands N right of the view's left edge and draws to match; a banner centred in the
+/// view draws its middle this far right of its own origin.
+constexpr double kViewHalfWidth = 533;
 
 /// Column centre x of column 1..9.
 constexpr double column_x(int column) { return kFirstColumnX + (column - 1) * kColumnWidth; }

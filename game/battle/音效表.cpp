@@ -54,6 +54,8 @@ const std::map<std::string, std::function<SoundRecipe()>>& recipes() {
         {"窝瓜嗯", [] { return SoundRecipe{}.tone(0, 0.35, 160, 140, Wave::Saw, 0.3); }},
         {"窝瓜落地巨人砸地", [] { return boom(0.5); }},
         {"种下", [] { return thud(220, 0.15, 0.3); }},
+        {"种下2", [] { return thud(250, 0.13, 0.3); }},
+        {"铲子铲掉植物", [] { return SoundRecipe{}.noise(0, 0.18, 0.35, 2600).tone(0, 0.12, 300, 200, Wave::Square, 0.15); }},
         {"种在水上", [] { return SoundRecipe{}.noise(0, 0.3, 0.35, 3500, {0.01, 0.1, 0.3, 0.15}); }},
         {"保龄球滚", [] { return SoundRecipe{}.noise(0, 0.6, 0.2, 400).tone(0, 0.6, 70, 60, Wave::Sine, 0.3); }},
         {"保龄球撞击", [] { return thud(180, 0.2, 0.45); }},

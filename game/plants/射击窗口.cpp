@@ -42,8 +42,7 @@ eng::AnimationPlayer* 父窗口射手头::动画() const { return get<eng::Anima
 
 void 父窗口射手头::on_ready() {
     if (auto* ap = 动画()) ap->play("摇摆");
-    if (auto* 时钟 = get<eng::Timer>("判断有僵尸时钟"))
-        时钟->timeout.connect([this] { _on_判断有僵尸时钟_timeout(); }, this);
+    _接查看时钟([this] { _on_判断有僵尸时钟_timeout(); });
 }
 
 void 父窗口射手头::_on_判断有僵尸时钟_timeout() {

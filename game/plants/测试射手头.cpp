@@ -12,11 +12,9 @@ void 测试射手头::on_ready() {
     if (auto* 身 = dynamic_cast<战场对象*>(owner())) 行数 = 身->行数;
     动画_ = eng::Ref<eng::AnimationPlayer>(get<eng::AnimationPlayer>("AnimationPlayer"));
     if (auto* ap = 动画_.get()) ap->play("摇摆");
-    if (auto* 时钟 = get<eng::Timer>("判断有僵尸时钟")) {
-        时钟->timeout.connect([this] { _on_判断有僵尸时钟_timeout(); }, this);
-        // A manual head never tests its row: it fires when the player clicks the plant.
-        if (!自动攻击) 时钟->stop();
-    }
+    _接查看时钟([this] { _on_判断有僵尸时钟_timeout(); });
+    // A manual head never tests its row: it fires when the player clicks the plant.
+    if (auto* 时钟 = get<eng::Timer>("判断有僵尸时钟"); 时钟 && !自动攻击) 时钟->stop();
 }
 
 void 测试射手头::_on_判断有僵尸时钟_timeout() {

@@ -20,8 +20,7 @@ void 父机枪射手头::on_ready() {
         ap->play("摇摆");
         ap->set_speed_scale(2);
     }
-    if (auto* 时钟 = get<eng::Timer>("判断有僵尸时钟"))
-        时钟->timeout.connect([this] { _on_判断有僵尸时钟_timeout(); }, this);
+    _接查看时钟([this] { _on_判断有僵尸时钟_timeout(); });
 }
 
 void 父机枪射手头::_on_判断有僵尸时钟_timeout() {

@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneTree.h"
+#include "engine/core/Timer.h"
 #include "game/battle/mk.h"
 #include "game/battle/战斗辅助.h"
 #include "game/battle/父子弹.h"
@@ -191,6 +192,21 @@ void 父植物头::_平射一颗(const std::string& 路径, const char* 嘴) {
     弹->行数 = 行数;
     _从嘴放出(容器, std::move(made), 嘴);
     弹->角度 = rotation();
+}
+
+bool 父植物头::在植物预览中() const {
+    const eng::Node* 身 = 本体.get() ? static_cast<const eng::Node*>(本体.get()) : owner();
+    return 身 && 身->parent() && 身->parent()->name() == "植物预览";
+}
+
+void 父植物头::_接查看时钟(std::function<void()> 查看) {
+    auto* 时钟 = get<eng::Timer>("判断有僵尸时钟");
+    if (!时钟) return;
+    if (在植物预览中()) {
+        时钟->stop();
+        return;
+    }
+    时钟->timeout.connect(std::move(查看), this);
 }
 
 void 父植物头::_传递参数给子弹(eng::Node* 子弹节点) {

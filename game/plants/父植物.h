@@ -2,6 +2,7 @@
 // The plant body: what stands in a lawn cell, has hit points, a row, a camp and a height, takes hits
 // from projectiles and ash and is eaten by zombies. Children (made by its template): "Area父植物",
 // "影子", "进化", "睡眠动画", "植物" (the picture root, with the mini-plant holder "附属植物").
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -115,6 +116,11 @@ public:
     virtual void _动画播放摇摆() {}
     /// An armed mine explodes when a zombie touches its body (the potato-mine head says so).
     virtual bool _可爆炸() const { return false; }
+    /// A display copy: its body stands in a holder "植物预览" (almanac, card library) and only sways.
+    bool 在植物预览中() const;
+    /// Runs `查看` on each tick of the child timer "判断有僵尸时钟"; a display copy's timer is stopped
+    /// instead, so it never looks at rows, attacks or produces.
+    void _接查看时钟(std::function<void()> 查看);
 
 protected:
     父植物头(const 父植物头&) = default;

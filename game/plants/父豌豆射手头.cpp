@@ -19,11 +19,9 @@ void 父豌豆射手头::on_ready() {
         bar->set_value(0);
     }
     if (auto* ap = 动画()) ap->play("摇摆");
-    if (auto* 时钟 = get<eng::Timer>("判断有僵尸时钟")) {
-        时钟->timeout.connect([this] { _on_判断有僵尸时钟_timeout(); }, this);
-        // A manual head never looks at its row: it fires only when clicked.
-        if (!自动攻击) 时钟->stop();
-    }
+    _接查看时钟([this] { _on_判断有僵尸时钟_timeout(); });
+    // A manual head never looks at its row: it fires only when clicked.
+    if (auto* 时钟 = get<eng::Timer>("判断有僵尸时钟"); 时钟 && !自动攻击) 时钟->stop();
 }
 
 void 小喷菇保龄球射手头::on_ready() {

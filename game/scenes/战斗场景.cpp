@@ -21,6 +21,7 @@
 #include "game/battle/草坪几何.h"
 #include "game/battle/音效表.h"
 #include "game/levels/测试关卡.h"
+#include "game/scenes/草地方格模板.h"
 
 using eng::Color;
 using eng::Node2D;
@@ -44,7 +45,8 @@ struct 布局 {
     static constexpr Vec2 关卡进度条{570, 574};
     static constexpr Vec2 关卡名{360, 568};
     static constexpr Vec2 开始提示{341, 300};
-    static constexpr Vec2 提示{341, 480};
+    // HUD nodes that follow the camera stand at its x (the view's left edge) and draw to the right.
+    static constexpr Vec2 提示{草坪几何::kBattleCamera.x, 480};
     static constexpr Vec2 移动方向{800, 330};
     static constexpr double 终点x = -170;
 };
@@ -119,19 +121,10 @@ void draw_background(Node2D* bg, const 父游戏场景& s) {
 
 // Both cell grids; the lanes decide which rows are pool.
 void add_grid(eng::Node* lawn, const std::string& name, int rows, const 父游戏场景& s) {
-    namespace G = 草坪几何;
     auto* grid = add(lawn, name);
     for (int r = 1; r <= rows; ++r)
-        for (int c = 1; c <= G::kColumns; ++c) {
-            std::unique_ptr<父草地方格> cell = rows == 6 ? std::make_unique<草地方格模块6行>(G::cell_name(r, c))
-                                                         : std::make_unique<父草地方格>(G::cell_name(r, c));
-            Rect2 rect = G::cell_rect(rows, r, c);
-            cell->set_position(rect.pos + rect.size * 0.5);
-            cell->行数 = std::to_string(r);
-            cell->方格类型 = s.行类型(r) == "水路" ? "水池" : "草地";
-            cell->种植位置()->set_position(G::planting_point(rows, r, c) - cell->position());
-            grid->add_child(std::move(cell));
-        }
+        for (int c = 1; c <= 草坪几何::kColumns; ++c)
+            grid->add_child(草地方格模板::构建(rows, r, c, s.行类型(r) == "水路" ? "水池" : "草地"));
 }
 
 void add_top_bar(父游戏场景& root) {
@@ -234,8 +227,9 @@ void add_hud(父游戏场景& root, const 关卡布置& 布置) {
 
     auto* banner = add(&root, "提示", 布局::提示);
     banner->set_z_index(布局::横幅z);
-    banner->look.round_rect({-260, -22, 520, 44}, 10, Color::rgb8(0, 0, 0, 170));
-    label(banner, "内容", {-260, -22}, {520, 44}, "", 20);
+    const double mid = 草坪几何::kViewHalfWidth;
+    banner->look.round_rect({mid - 260, -22, 520, 44}, 10, Color::rgb8(0, 0, 0, 170));
+    label(banner, "内容", {mid - 260, -22}, {520, 44}, "", 20);
     timer(banner, "提示时钟", 3.0, true);
     banner->hide();
     auto* middle = add(&root, "提示中间", 布局::开始提示);

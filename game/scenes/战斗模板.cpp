@@ -210,7 +210,7 @@ std::unique_ptr<父普通僵尸原版> 构建普通僵尸(const 僵尸场景值&
     ice->look.round_rect(Rect2(-20, -45, 40, 85), 6, Color{0.6f, 0.85f, 1, 0.45f});
     ice->set_visible(false);
 
-    area(z.get(), "Area父僵尸", {30, 70}, {0, -35});
+    area(z.get(), "Area父僵尸", {30, 70}, {0, -35})->collision_mask |= 草方格层;
     // The walking area is only found (by direction arrows, which scan its layer); it scans nothing and
     // stays out of the bodies' way, so a crowd of zombies does not meet itself twice over.
     auto* walk_area = area(z.get(), "Area僵尸移动", {10, 10}, {0, -5});

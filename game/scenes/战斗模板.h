@@ -43,6 +43,8 @@ struct 植物画面 {
 
 /// Collision layer of the zombies' walking areas ("Area僵尸移动"); direction arrows add it to their mask.
 inline constexpr uint32_t 僵尸移动层 = 1u << 1;
+/// Collision layer of the lawn cells' "Area草方格": only the zombies' bodies watch it (for water).
+inline constexpr uint32_t 草方格层 = 1u << 2;
 
 // Paths.
 inline constexpr const char* 普通僵尸路径 = "资源/僵尸/普通僵尸/普通僵尸";

@@ -34,7 +34,7 @@ public:
     virtual void 帧前(战斗&) {}
     virtual void 帧后(战斗&) {}
     /// Its keys of the outcome, and its fields of one plant's or one enemy's entry.
-    virtual void 写(const 战斗&, nlohmann::json& 输出) const {}
+    virtual void 写(const 战斗&, nlohmann::json& /*输出*/) const {}
     virtual void 写植物(const 战斗&, const 父植物&, nlohmann::json&) const {}
     virtual void 写僵尸(const 战斗&, const 父僵尸原版&, nlohmann::json&) const {}
 };

@@ -1,6 +1,7 @@
 #include "engine/core/AnimationPlayer.h"
 #include "game/battle/父草地方格.h"
 #include "game/battle/草坪几何.h"
+#include "game/zombies/父僵尸原版.h"
 #include "tests/game/battle/BattleFixture.h"
 
 namespace {
@@ -129,10 +130,26 @@ TEST_F(BattleFixture, CellsSitOnTheGridWithTheirRowsAndPlantingPoints) {
             EXPECT_EQ(m->植物行数计算(cell), std::to_string(row));
         }
     }
+    // The grid the level does not use takes no mouse and meets no zombie.
+    EXPECT_EQ(s->get_node_or_null("草地/五行草地")->process_mode(), eng::ProcessMode::Disabled);
     auto* pool = dynamic_cast<父草地方格*>(s->get_node_or_null("草地/六行草地/35"));
     EXPECT_EQ(pool->方格类型, "水池");
     auto* grass = dynamic_cast<父草地方格*>(s->get_node_or_null("草地/六行草地/15"));
     EXPECT_EQ(grass->方格类型, "草地");
+}
+
+TEST_F(BattleFixture, ADuckSpawnedOnTheWaterLevelTakesToThePoolCellsOfItsRow) {
+    open(k测试关卡水路);
+    to_card_choice();
+    press_start();
+    ASSERT_NE(frames_until([&] { return scene()->游戏进程 == "开始游戏"; }), -1);
+    scene()->_出怪("鸭子僵尸");
+    auto* duck = dynamic_cast<父僵尸原版*>(scene()->新僵尸.get());
+    ASSERT_NE(duck, nullptr);
+    EXPECT_TRUE(duck->行数 == "3" || duck->行数 == "4") << duck->行数;
+    EXPECT_EQ(duck->行走类型, "行走");
+    EXPECT_NE(frames_until([&] { return duck->行走类型 == "行走_鸭子_水路"; }, 60 * 60), -1)
+        << "the duck reached x " << duck->global_position().x << " without entering the water";
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "game/plants/父双发射手头.h"
 #include "game/plants/父机枪射手头.h"
 #include "game/plants/父豌豆射手头.h"
+#include "game/battle/草坪几何.h"
 #include "game/scenes/射手模板.h"
 #include "tests/game/runner/跑测夹具.h"
 
@@ -223,6 +224,34 @@ TEST_F(射手, OneShotHeadLeavesAfterItsCycleEvenWithoutSunForTheShot) {
     EXPECT_FALSE(alive.is_valid());
     EXPECT_EQ(发射数, 0);
     EXPECT_EQ(mk()->阳光值, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(射手, DisplayCopiesInAPreviewHolderNeverLookOrFire) {
+    木桩(2, 600);
+    auto* holder = 场景()->make_child<eng::Node2D>("植物预览");
+    holder->set_position({100, 草坪几何::plant_y(5, 2)});
+    std::vector<std::string> kinds = 射手模板::植物名();
+    kinds.push_back("资源/植物/测试射手/测试射手");
+    for (const std::string& name : kinds) {
+        std::string path = name.rfind("资源/", 0) == 0 ? name : 射手模板::路径(name);
+        auto made = tree().resources().instantiate(path);
+        auto* p = dynamic_cast<父植物*>(made.get());
+        ASSERT_NE(p, nullptr) << name;
+        p->行数 = "2";
+        holder->add_child(std::move(made));
+        EXPECT_FALSE(p->已停止()) << name << ": a display copy keeps its animations running";
+    }
+    step(60 * 6);
+    EXPECT_EQ(发射数, 0);
+    for (auto& c : holder->children()) {
+        auto* head = dynamic_cast<父植物*>(c.get())->植物头.get();
+        auto* ap = head->get<eng::AnimationPlayer>("AnimationPlayer");
+        EXPECT_NE(ap->current_animation(), "攻击") << c->name();
+    }
 }
 
 } // namespace

@@ -97,6 +97,11 @@ TEST_F(生成器, TipShowsAtTheCameraAndHides3sAfterTheLatest) {
     mk()->生成提示("第二条");
     EXPECT_EQ(场景()->get<eng::Label>("提示/内容")->text(), "第二条");
     EXPECT_DOUBLE_EQ(banner->global_position().x, mk()->镜头->global_position().x);
+    // Put at the camera's x, the view's left edge, the banner draws centred in the view.
+    auto* text = 场景()->get<eng::Label>("提示/内容");
+    double left = text->global_position().x - mk()->镜头->global_position().x;
+    EXPECT_DOUBLE_EQ(left + text->size().x / 2, 533);
+    EXPECT_GE(left, 0);
     step(150);  // 4.5 s after the first, 2.5 s after the second
     EXPECT_TRUE(banner->visible());
     step(40);

@@ -1,0 +1,50 @@
+#include "game/scenes/草地方格模板.h"
+
+#include "engine/core/AnimationPlayer.h"
+#include "engine/core/Area.h"
+#include "game/battle/父草地方格.h"
+#include "game/battle/草坪几何.h"
+#include "game/scenes/战斗模板.h"
+
+namespace 草地方格模板 {
+
+namespace {
+// --- scene values of a cell ---
+struct 方格值 {
+    /// Plants on a pool cell bob this far, once a cycle.
+    static constexpr double 漂浮高度 = 3;
+    static constexpr double 漂浮长度 = 2.0;
+};
+} // namespace
+
+std::unique_ptr<父草地方格> 构建(int rows, int row, int column, const std::string& 方格类型) {
+    namespace G = 草坪几何;
+    std::unique_ptr<父草地方格> cell = rows == 6 ? std::make_unique<草地方格模块6行>(G::cell_name(row, column))
+                                                 : std::make_unique<父草地方格>(G::cell_name(row, column));
+    eng::Rect2 rect = G::cell_rect(rows, row, column);
+    cell->set_position(rect.pos + rect.size * 0.5);
+    cell->行数 = std::to_string(row);
+    cell->方格类型 = 方格类型;
+    cell->种植位置()->set_position(G::planting_point(rows, row, column) - cell->position());
+    战斗模板::part(cell.get(), "图标");
+    // One area serves the mouse and the zombies; the cell itself watches nothing.
+    auto* area = 战斗模板::area(cell.get(), "Area草方格", rect.size);
+    area->monitoring = false;
+    area->collision_layer = 战斗模板::草方格层;
+
+    auto* ap = cell->make_child<eng::AnimationPlayer>("AnimationPlayer");
+    eng::Animation 漂浮(方格值::漂浮长度, true);
+    for (const char* holder : {"植物", "荷叶"})
+        漂浮.position_track(holder)
+            .key(0, eng::Vec2{0, 0})
+            .key(方格值::漂浮长度 / 2, eng::Vec2{0, -方格值::漂浮高度})
+            .key(方格值::漂浮长度, eng::Vec2{0, 0});
+    ap->add_animation("漂浮", std::move(漂浮));
+    战斗模板::sound(cell.get(), "音效种1", "种下");
+    战斗模板::sound(cell.get(), "音效种2", "种下2");
+    战斗模板::sound(cell.get(), "铲子铲掉植物音效", "铲子铲掉植物");
+    cell->claim_descendants();
+    return cell;
+}
+
+} // namespace 草地方格模板
