@@ -15,18 +15,8 @@ constexpr double kCell = 64.0;          // broad-phase cell size in world units
 constexpr long kMaxCellsPerShape = 256; // bigger shapes are tested against everything instead
 constexpr long kMaxGridCells = 1 << 16;
 
-/// Local transform without trigonometry for the common unrotated case.
-Transform2D local_xf(const Node2D* n) {
-    double r = n->rotation();
-    if (r == 0) {
-        Transform2D t;
-        t.x = {n->scale().x, 0};
-        t.y = {0, n->scale().y};
-        t.origin = n->position();
-        return t;
-    }
-    return n->transform();
-}
+/// Local transform, as the node keeps it.
+const Transform2D& local_xf(const Node2D* n) { return n->transform(); }
 
 /// The node's canvas transform, whether it lives in a canvas layer, and whether a Disabled mode
 /// takes it out of the world, found in one walk up the tree.
@@ -63,6 +53,8 @@ Where locate(const Node2D* n) {
 bool wants(const Area* a, const Area* b) {
     return a->monitoring && b->monitorable && (a->collision_mask & b->collision_layer) != 0;
 }
+
+bool same_group(uint32_t a, uint32_t b) { return a != 0 && a == b; }
 
 bool by_tree_order(const Node* a, const Node* b) { return a->tree_order() < b->tree_order(); }
 
@@ -189,7 +181,8 @@ Area::Area(const Area& o)
       collision_mask(o.collision_mask),
       monitoring(o.monitoring),
       monitorable(o.monitorable),
-      input_pickable(o.input_pickable) {
+      input_pickable(o.input_pickable),
+      group_(o.group_) {
     hook();
 }
 
@@ -201,6 +194,13 @@ void Area::hook() {
     // Signals rather than the enter/exit hooks, so subclasses overriding those keep their registration.
     tree_entered.connect([this] { tree()->collision().add(this); });
     tree_exiting.connect([this] { tree()->collision().remove(this); });
+}
+
+void Area::set_collision_group(uint32_t group) {
+    if (group == group_) return;
+    uint32_t old = group_;
+    group_ = group;
+    if (slot_ >= 0 && tree()) tree()->collision().regroup(this, old);
 }
 
 bool Area::overlaps_area(const Area* other) const {
@@ -317,8 +317,18 @@ void CollisionWorld::remove_notifier(VisibleOnScreenNotifier* n) {
     std::erase(notifiers_, n);
 }
 
+int CollisionWorld::class_of(uint32_t watch, uint32_t seen, uint32_t group, bool in_layer) {
+    for (size_t c = 0; c < classes_.size(); ++c) {
+        const Rule& r = classes_[c];
+        if (r.watch == watch && r.seen == seen && r.group == group && r.in_layer == in_layer) return static_cast<int>(c);
+    }
+    classes_.push_back({watch, seen, group, in_layer});
+    return static_cast<int>(classes_.size()) - 1;
+}
+
 void CollisionWorld::place_shapes(SceneTree&) {
     placed_.clear();
+    classes_.clear();
     multi_shape_ = false;
     for (size_t i = 0; i < areas_.size(); ++i) {
         Area* a = areas_[i];
@@ -333,52 +343,86 @@ void CollisionWorld::place_shapes(SceneTree&) {
         if (w.in_layer) w.xf.origin += w.layer_offset;
         uint32_t watch = a->monitoring ? a->collision_mask : 0;
         uint32_t seen = a->monitorable ? a->collision_layer : 0;
+        int cls = -1;
         for (CollisionShape* s : a->shapes_) {
             if (s->disabled) continue;
+            if (cls < 0) cls = class_of(watch, seen, a->group_, w.in_layer);
             Placed p = place(w.xf, s, static_cast<int>(i));
             p.owner = a;
             p.watch = watch;
             p.seen = seen;
+            p.group = a->group_;
             p.in_layer = w.in_layer;
+            p.cls = cls;
             placed_.push_back(p);
             ++a->placed_count_;
         }
         a->active_ = a->placed_count_ > 0;
         if (a->placed_count_ > 1) multi_shape_ = true;
     }
+    // Which rules meet: same canvas, one side wants the other, not one group.
+    const size_t C = classes_.size();
+    meets_.assign(C * C, 0);
+    for (size_t i = 0; i < C; ++i)
+        for (size_t j = 0; j < C; ++j) {
+            const Rule &x = classes_[i], &y = classes_[j];
+            meets_[i * C + j] = x.in_layer == y.in_layer && ((x.watch & y.seen) | (y.watch & x.seen)) != 0 &&
+                                !same_group(x.group, y.group);
+        }
 }
 
 void CollisionWorld::find_pairs() {
     pairs_.clear();
     const int n = static_cast<int>(placed_.size());
+    const int C = static_cast<int>(classes_.size());
+    auto meets = [&](int ci, int cj) { return meets_[ci * C + cj] != 0; };
     auto consider = [&](int p, int q) {
         const Placed& a = placed_[p];
         const Placed& b = placed_[q];
         if (a.area == b.area) return;
-        if (a.in_layer != b.in_layer) return;  // view units and world units never meet
-        if (!((a.watch & b.seen) | (b.watch & a.seen))) return;  // neither side wants the other
         if (!overlap(a, b)) return;
         pairs_.emplace_back(std::min(a.area, b.area), std::max(a.area, b.area));
     };
+    // A rule that meets nothing (walking markers, silent shapes) leaves its shapes out of the grid.
+    alone_.assign(C, 1);
+    for (int i = 0; i < C; ++i)
+        for (int j = 0; j < C; ++j)
+            if (meets(i, j)) alone_[i] = 0;
+
+    // Shapes in the order of their rule, so every cell lists its shapes bucketed by rule.
+    class_start_.assign(C + 1, 0);
+    for (int k = 0; k < n; ++k) ++class_start_[placed_[k].cls + 1];
+    for (int c = 0; c < C; ++c) class_start_[c + 1] += class_start_[c];
+    by_class_.resize(n);
+    {
+        class_fill_.assign(class_start_.begin(), class_start_.end() - 1);
+        for (int k = 0; k < n; ++k) by_class_[class_fill_[placed_[k].cls]++] = k;
+    }
 
     // Bounds of the grid; huge shapes go to a list tested against everything.
     big_.clear();
     is_big_.assign(n, 0);
     double X0 = 1e300, Y0 = 1e300, X1 = -1e300, Y1 = -1e300;
+    int gridded = 0;
     for (int k = 0; k < n; ++k) {
         const Placed& p = placed_[k];
+        if (alone_[p.cls]) {
+            is_big_[k] = 2;  // takes part in nothing
+            continue;
+        }
         double w = (p.x1 - p.x0) / kCell + 1, h = (p.y1 - p.y0) / kCell + 1;
         if (!(w * h <= kMaxCellsPerShape)) {  // also catches NaN sizes
             big_.push_back(k);
             is_big_[k] = 1;
             continue;
         }
+        ++gridded;
         X0 = std::min(X0, p.x0);
         Y0 = std::min(Y0, p.y0);
         X1 = std::max(X1, p.x1);
         Y1 = std::max(Y1, p.y1);
     }
-    if (static_cast<int>(big_.size()) < n) {
+    if (gridded > 0) {
         double cell = kCell;
         long nx = 0, ny = 0;
         for (;;) {
@@ -397,7 +441,7 @@ void CollisionWorld::find_pairs() {
             range_[k] = {static_cast<int>(cx(p.x0)), static_cast<int>(cy(p.y0)), static_cast<int>(cx(p.x1)),
                          static_cast<int>(cy(p.y1))};
         }
-        // counting sort of (cell, shape)
+        // counting sort of (cell, shape), shapes taken in rule order so each cell comes out bucketed
         for (int k = 0; k < n; ++k) {
             if (is_big_[k]) continue;
             const CellRange& r = range_[k];
@@ -407,41 +451,91 @@ void CollisionWorld::find_pairs() {
         for (size_t c = 1; c < cell_start_.size(); ++c) cell_start_[c] += cell_start_[c - 1];
         cell_items_.resize(cell_start_.back());
         cell_fill_.assign(cell_start_.begin(), cell_start_.end() - 1);
-        for (int k = 0; k < n; ++k) {
+        for (int k : by_class_) {
             if (is_big_[k]) continue;
             const CellRange& r = range_[k];
             const Placed& p = placed_[k];
-            CellItem item{p.x0, p.y0, p.x1, p.y1, k, r.x0, r.y0, p.watch, p.seen, p.area, p.in_layer};
+            CellItem item{p.x0, p.y0, p.x1, p.y1, k, r.x0, r.y0, p.area, p.cls};
             for (long y = r.y0; y <= r.y1; ++y)
                 for (long x = r.x0; x <= r.x1; ++x) cell_items_[cell_fill_[y * nx + x]++] = item;
         }
-        // boxes sit in the cell lists themselves, so the inner loop reads memory in order
+        // Per cell, each pair of rule buckets that meet; buckets that never meet are never crossed.
+        std::vector<int>& runs = runs_;
         for (long c = 0; c < nx * ny; ++c) {
             int b = cell_start_[c], e = cell_start_[c + 1];
             if (e - b < 2) continue;
             int x = static_cast<int>(c % nx), y = static_cast<int>(c / nx);
-            for (int i = b; i < e; ++i) {
-                const CellItem a = cell_items_[i];
-                for (int j = i + 1; j < e; ++j) {
-                    const CellItem& o = cell_items_[j];
-                    // the cheap rule tests first: crowds of areas that ignore each other end here
-                    if (!((a.watch & o.seen) | (o.watch & a.seen)) || a.area == o.area || a.in_layer != o.in_layer)
-                        continue;
-                    if (!(a.x0 < o.x1 && o.x0 < a.x1 && a.y0 < o.y1 && o.y0 < a.y1)) continue;
-                    // each pair is judged once: in the cell holding the corner where both boxes begin
-                    if (std::max(a.cx0, o.cx0) != x || std::max(a.cy0, o.cy0) != y) continue;
-                    consider(a.k, o.k);
+            runs.clear();
+            for (int i = b; i < e; ++i)
+                if (i == b || cell_items_[i].cls != cell_items_[i - 1].cls) runs.push_back(i);
+            runs.push_back(e);
+            const int R = static_cast<int>(runs.size()) - 1;
+            for (int ri = 0; ri < R; ++ri)
+                for (int rj = ri; rj < R; ++rj) {
+                    if (!meets(cell_items_[runs[ri]].cls, cell_items_[runs[rj]].cls)) continue;
+                    for (int i = runs[ri]; i < runs[ri + 1]; ++i) {
+                        const CellItem a = cell_items_[i];
+                        for (int j = ri == rj ? i + 1 : runs[rj]; j < runs[rj + 1]; ++j) {
+                            const CellItem& o = cell_items_[j];
+                            if (a.area == o.area) continue;
+                            if (!(a.x0 < o.x1 && o.x0 < a.x1 && a.y0 < o.y1 && o.y0 < a.y1)) continue;
+                            // each pair is judged once: in the cell holding the corner where both boxes begin
+                            if (std::max(a.cx0, o.cx0) != x || std::max(a.cy0, o.cy0) != y) continue;
+                            consider(a.k, o.k);
+                        }
+                    }
                 }
-            }
         }
     }
     for (int p : big_)
         for (int q = 0; q < n; ++q)
-            if (q != p && !(is_big_[q] && q < p)) consider(p, q);
+            if (q != p && is_big_[q] != 2 && !(is_big_[q] == 1 && q < p) && meets(placed_[p].cls, placed_[q].cls))
+                consider(p, q);
     // Only areas with several shapes can meet twice; the order of pairs matters to nobody.
     if (multi_shape_) {
         std::sort(pairs_.begin(), pairs_.end());
         pairs_.erase(std::unique(pairs_.begin(), pairs_.end()), pairs_.end());
+    }
+}
+
+void CollisionWorld::regroup(Area* a, uint32_t old_group) {
+    if (!a->active_ || closing_) return;
+    // The overlaps of the last placement that the new rule allows and the old one forbade, or the
+    // reverse, change silently: no notice, as if the rule had always been so.
+    auto rule_ok = [](const Placed& x, const Placed& y, uint32_t gx, uint32_t gy) {
+        return x.in_layer == y.in_layer && ((x.watch & y.seen) | (y.watch & x.seen)) != 0 && !same_group(gx, gy);
+    };
+    auto insert_sorted = [](std::vector<Area*>& v, Area* x) {
+        if (std::find(v.begin(), v.end(), x) != v.end()) return;
+        v.insert(std::upper_bound(v.begin(), v.end(), x, by_tree_order), x);
+    };
+    std::vector<Area*> met;
+    for (int k = a->placed_begin_; k < a->placed_begin_ + a->placed_count_; ++k) {
+        if (k >= static_cast<int>(placed_.size()) || placed_[k].owner != a) continue;
+        const Placed& mine = placed_[k];
+        for (const Placed& o : placed_) {
+            Area* b = o.owner;
+            if (!b || b == a || !b->active_) continue;
+            bool before = rule_ok(mine, o, old_group, b->group_);
+            bool now = rule_ok(mine, o, a->group_, b->group_);
+            if (before == now || !overlap(mine, o)) continue;
+            if (now) {
+                if (std::find(met.begin(), met.end(), b) == met.end()) met.push_back(b);
+            } else {
+                std::erase(a->touching_, b);
+                std::erase(b->touching_, a);
+                std::erase(a->overlaps_, b);
+                std::erase(b->overlaps_, a);
+            }
+        }
+    }
+    for (Area* b : met) {
+        if (std::find(a->touching_.begin(), a->touching_.end(), b) == a->touching_.end()) {
+            a->touching_.push_back(b);
+            b->touching_.push_back(a);
+        }
+        if (wants(a, b)) insert_sorted(a->overlaps_, b);
+        if (wants(b, a)) insert_sorted(b->overlaps_, a);
     }
 }
 
@@ -468,14 +562,25 @@ void CollisionWorld::step(SceneTree& tree) {
     emit_index_ = 0;
     for (Area* a : areas_) {
         auto& nx = a->next_;
+        auto& was = a->overlaps_;
+        if (nx.empty() && was.empty()) continue;
         std::sort(nx.begin(), nx.end(), by_tree_order);
-        if (nx == a->overlaps_) continue;
-        for (Area* b : a->overlaps_)
-            if (std::find(nx.begin(), nx.end(), b) == nx.end()) notices_.push_back({Ref<Area>(a), Ref<Area>(b), false});
-        for (Area* b : nx)
-            if (std::find(a->overlaps_.begin(), a->overlaps_.end(), b) == a->overlaps_.end())
-                notices_.push_back({Ref<Area>(a), Ref<Area>(b), true});
-        a->overlaps_.swap(nx);
+        // Last step's list is in last step's order; a move in the tree can reorder it.
+        if (!std::is_sorted(was.begin(), was.end(), by_tree_order)) std::sort(was.begin(), was.end(), by_tree_order);
+        if (nx == was) continue;
+        // Both lists in tree order: one merge finds what ended and what began.
+        size_t i = 0, j = 0;
+        while (i < was.size() || j < nx.size()) {
+            if (j == nx.size() || (i < was.size() && by_tree_order(was[i], nx[j]))) {
+                notices_.push_back({Ref<Area>(a), Ref<Area>(was[i++]), false});
+            } else if (i == was.size() || by_tree_order(nx[j], was[i])) {
+                notices_.push_back({Ref<Area>(a), Ref<Area>(nx[j++]), true});
+            } else {
+                ++i;
+                ++j;
+            }
+        }
+        was.swap(nx);
     }
     std::sort(notices_.begin(), notices_.end(), [](const Notice& x, const Notice& y) {
         uint32_t xa = x.a->tree_order(), ya = y.a->tree_order();

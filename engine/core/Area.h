@@ -43,7 +43,8 @@ private:
 };
 
 /// A region that notices other areas overlapping it and the mouse over it.
-/// A gets area_entered(B) when A.monitoring, B.monitorable and (A.collision_mask & B.collision_layer).
+/// A gets area_entered(B) when A.monitoring, B.monitorable and (A.collision_mask & B.collision_layer),
+/// unless both belong to the same collision group (a crowd that never needs to meet itself).
 /// Notices come in the collision step after all overlaps are known, both sides in the same step; an
 /// area that leaves the tree ends its overlaps at once (both sides get area_exited while it still exists).
 /// Areas inside a canvas layer live in view units and meet only other such areas.
@@ -59,6 +60,13 @@ public:
     bool monitorable = true;
     /// Receives mouse notices and input_event.
     bool input_pickable = true;
+
+    /// Areas of one nonzero group never meet each other, whatever their layers and masks say.
+    uint32_t collision_group() const { return group_; }
+    /// Takes effect at once and silently: pairs the change allows with areas this one overlapped at
+    /// the last collision step are known without an entered notice, pairs it forbids end without an
+    /// exited notice, as if the rule had been so all along.
+    void set_collision_group(uint32_t group);
 
     /// The areas this one monitors as overlapping, in tree order (as of the last collision step).
     const std::vector<Area*>& get_overlapping_areas() const { return overlaps_; }
@@ -88,6 +96,7 @@ private:
     std::vector<Area*> overlaps_;  // monitored, tree order
     std::vector<Area*> touching_;  // every area whose shapes meet ours, either side's rules aside
     std::vector<Area*> next_;      // scratch of the step
+    uint32_t group_ = 0;
     int slot_ = -1;                // index in the world's list
     int placed_begin_ = 0, placed_count_ = 0;  // its shapes in the world's last placement
     uint32_t epoch_ = 0;           // bumps when it leaves the world
@@ -143,7 +152,9 @@ public:
         double x0, y0, x1, y1;  // bounding box
         uint32_t watch = 0;     // the area's mask when it is monitoring
         uint32_t seen = 0;      // the area's layer when it is monitorable
+        uint32_t group = 0;
         bool in_layer = false;  // placed in view units
+        int cls = 0;            // index of its rule in the step's classes
     };
 
 private:
@@ -155,6 +166,9 @@ private:
     void remove_notifier(VisibleOnScreenNotifier* n);
     void place_shapes(SceneTree& tree);
     void find_pairs();
+    void regroup(Area* a, uint32_t old_group);
+    /// The class of areas sharing one rule (mask, layer, group, canvas); made on first sight.
+    int class_of(uint32_t watch, uint32_t seen, uint32_t group, bool in_layer);
 
     struct Notice {
         Ref<Area> a, b;
@@ -170,12 +184,21 @@ private:
     struct CellItem {
         double x0, y0, x1, y1;
         int k, cx0, cy0;
-        uint32_t watch, seen;
         int area;
-        bool in_layer;
+        int cls;
     };
     std::vector<CellItem> cell_items_;
-    std::vector<char> is_big_;
+    // The rules seen so far and which pairs of them meet; shapes are bucketed by rule, so crowds
+    // whose rules never meet cost nothing per pair.
+    struct Rule {
+        uint32_t watch, seen, group;
+        bool in_layer;
+    };
+    std::vector<Rule> classes_;
+    std::vector<char> meets_;  // classes_² flags
+    std::vector<int> by_class_, class_start_, class_fill_, runs_;
+    std::vector<char> alone_;  // per class: meets no class at all
+    std::vector<char> is_big_;  // per shape: 0 in the grid, 1 tested against all, 2 meets nothing
     struct CellRange { int x0, y0, x1, y1; };
     std::vector<CellRange> range_;
     std::vector<Notice> notices_;

@@ -479,14 +479,8 @@ std::unique_ptr<父僵尸原版> 构建(const 种类值& k) {
     ice->set_visible(false);
 
     const double h = k.架 == 骨架::小鬼 ? 50 : 70;
-    area(z.get(), "Area父僵尸", {30, h}, {0, -h / 2})->collision_mask |= 战斗模板::草方格层;
+    area(z.get(), "Area父僵尸", {30, h}, {0, -h / 2});
     area(z.get(), "Area僵尸移动", {10, 10}, {0, -5});
-    if (auto* walk = z->get<eng::Area>("Area僵尸移动")) {
-        // The walking area is only looked for (by cells and arrows): it watches nothing itself.
-        walk->monitoring = false;
-        walk->collision_layer = 战斗模板::僵尸移动层;
-        walk->collision_mask = 0;
-    }
     if (k.长矛) area(z.get(), "Area提前跳跃", {20, 40}, {-40, -30});
 
     sound(z.get(), "吃掉", "吃掉");

@@ -8,6 +8,7 @@
 #include "engine/core/Timer.h"
 #include "game/battle/父子弹.h"
 #include "game/battle/父灰烬.h"
+#include "game/battle/碰撞表.h"
 #include "game/battle/战斗辅助.h"
 #include "game/plants/动画基类.h"
 #include "game/plants/测试射手头.h"
@@ -36,6 +37,7 @@ eng::AudioPlayer* sound(eng::Node* parent, const std::string& name, const std::s
 eng::Area* area(eng::Node* parent, const std::string& name, Vec2 size, Vec2 offset) {
     auto* a = parent->make_child<eng::Area>(name);
     a->add_child(eng::CollisionShape::rect(size, offset));
+    碰撞表::套用(*a);
     return a;
 }
 
@@ -210,13 +212,8 @@ std::unique_ptr<父普通僵尸原版> 构建普通僵尸(const 僵尸场景值&
     ice->look.round_rect(Rect2(-20, -45, 40, 85), 6, Color{0.6f, 0.85f, 1, 0.45f});
     ice->set_visible(false);
 
-    area(z.get(), "Area父僵尸", {30, 70}, {0, -35})->collision_mask |= 草方格层;
-    // The walking area is only found (by direction arrows, which scan its layer); it scans nothing and
-    // stays out of the bodies' way, so a crowd of zombies does not meet itself twice over.
-    auto* walk_area = area(z.get(), "Area僵尸移动", {10, 10}, {0, -5});
-    walk_area->monitoring = false;
-    walk_area->collision_layer = 战斗模板::僵尸移动层;
-    walk_area->collision_mask = 0;
+    area(z.get(), "Area父僵尸", {30, 70}, {0, -35});
+    area(z.get(), "Area僵尸移动", {10, 10}, {0, -5});
 
     z->声音表 = {{"吃掉", "吃掉"}, {"倒下1", "僵尸倒下1"}, {"倒下2", "僵尸倒下2"}, {"掉头音效", "掉头"}};
 

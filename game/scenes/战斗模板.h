@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Resources.h"
+#include "game/battle/碰撞表.h"
 #include "game/zombies/僵尸场景值.h"
 
 namespace eng {
@@ -30,7 +31,7 @@ void 注册(eng::ResourceRegistry& 表);
 eng::Node2D* part(eng::Node* parent, const std::string& name, eng::Vec2 at = {});
 /// A sound player on the "音效" bus with the synthesized sound `sound_name`.
 eng::AudioPlayer* sound(eng::Node* parent, const std::string& name, const std::string& sound_name);
-/// An area with one rectangle shape.
+/// An area with one rectangle shape, under the collision table's rule for its name.
 eng::Area* area(eng::Node* parent, const std::string& name, eng::Vec2 size, eng::Vec2 offset = {});
 /// The picture of a plant body: "植物" and its drawn stem "茎和叶".
 struct 植物画面 {
@@ -41,10 +42,9 @@ struct 植物画面 {
 /// "睡眠动画" and the picture "植物" holding "附属植物" and the stem.
 植物画面 加植物身体(eng::Node* 本体);
 
-/// Collision layer of the zombies' walking areas ("Area僵尸移动"); direction arrows add it to their mask.
-inline constexpr uint32_t 僵尸移动层 = 1u << 1;
-/// Collision layer of the lawn cells' "Area草方格": only the zombies' bodies watch it (for water).
-inline constexpr uint32_t 草方格层 = 1u << 2;
+/// The collision layers, as the collision table names them.
+inline constexpr uint32_t 僵尸移动层 = 碰撞表::僵尸移动层;
+inline constexpr uint32_t 草方格层 = 碰撞表::草方格层;
 
 // Paths.
 inline constexpr const char* 普通僵尸路径 = "资源/僵尸/普通僵尸/普通僵尸";

@@ -27,10 +27,8 @@ std::unique_ptr<父草地方格> 构建(int rows, int row, int column, const std
     cell->方格类型 = 方格类型;
     cell->种植位置()->set_position(G::planting_point(rows, row, column) - cell->position());
     战斗模板::part(cell.get(), "图标");
-    // One area serves the mouse and the zombies; the cell itself watches nothing.
-    auto* area = 战斗模板::area(cell.get(), "Area草方格", rect.size);
-    area->monitoring = false;
-    area->collision_layer = 战斗模板::草方格层;
+    // One area serves the mouse and the zombies; the cell itself watches nothing (collision table).
+    战斗模板::area(cell.get(), "Area草方格", rect.size);
 
     auto* ap = cell->make_child<eng::AnimationPlayer>("AnimationPlayer");
     eng::Animation 漂浮(方格值::漂浮长度, true);

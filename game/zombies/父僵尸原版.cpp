@@ -14,6 +14,7 @@
 #include "game/battle/战斗辅助.h"
 #include "game/battle/父子弹.h"
 #include "game/battle/父灰烬.h"
+#include "game/battle/碰撞表.h"
 #include "game/battle/父草地方格.h"
 #include "game/plants/父植物.h"
 #include "game/zombies/僵尸部件动画.h"
@@ -285,6 +286,7 @@ void 父僵尸原版::_on_状态时钟_timeout() {
         魅惑状态 = false;
         魅惑时间 = 0;
         僵尸阵营 = true;
+        碰撞表::设魅惑(*this, false);
         if (auto* 头 = 植物头.get()) 头->僵尸阵营 = true;
         if (!已倒下) set_scale({std::abs(scale().x), scale().y});
         _重算状态();
@@ -327,6 +329,7 @@ void 父僵尸原版::_元素属性加成(eng::Node* 来源) {
         魅惑时间 = 永久 ? static_cast<int>(kPermanentCharm) : 0;
         子弹->已魅惑僵尸 = true;
         僵尸阵营 = false;
+        碰撞表::设魅惑(*this, true);
         if (auto* 头 = 植物头.get()) 头->僵尸阵营 = false;
         set_modulate(魅惑染色);
         set_scale({-std::abs(scale().x), scale().y});

@@ -224,6 +224,72 @@ TEST(Area, BroadPhaseAgreesWithBruteForce) {
         for (Area* b : a->get_overlapping_areas()) EXPECT_TRUE(b->overlaps_area(a));
 }
 
+TEST(Area, RulesAndGroupsDecideWhichOverlapsAreKept) {
+    // Two worlds with the same shapes: one where every area meets every other, one with a few rules
+    // and groups. The second keeps exactly the first's overlaps that its rules allow.
+    HeadlessFixture all, ruled;
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<double> pos(0, 900), sz(10, 90);
+    struct R { uint32_t layer, mask, group; bool monitoring; };
+    const R rules[] = {{1, 1, 0, true}, {1, 1, 5, true}, {1, 1, 5, true}, {2, 0, 0, false},
+                       {1, 3, 0, true}, {4, 1, 6, true}, {1, 4, 6, true}};
+    std::vector<Area*> a0, a1;
+    std::vector<R> given;
+    for (int i = 0; i < 300; ++i) {
+        Vec2 at{pos(rng), pos(rng) * 0.6};
+        Vec2 size{sz(rng), sz(rng)};
+        a0.push_back(add_area(all.root(), "a" + std::to_string(i), at, size));
+        Area* b = add_area(ruled.root(), "a" + std::to_string(i), at, size);
+        R r = rules[i % std::size(rules)];
+        b->collision_layer = r.layer;
+        b->collision_mask = r.mask;
+        b->monitoring = r.monitoring;
+        b->set_collision_group(r.group);
+        a1.push_back(b);
+        given.push_back(r);
+    }
+    all.step();
+    ruled.step();
+    int kept = 0;
+    for (size_t i = 0; i < a0.size(); ++i)
+        for (size_t j = 0; j < a0.size(); ++j) {
+            if (i == j) continue;
+            const R &x = given[i], &y = given[j];
+            bool allowed = x.monitoring && (x.mask & y.layer) && !(x.group && x.group == y.group);
+            bool expect = a0[i]->overlaps_area(a0[j]) && allowed;
+            EXPECT_EQ(a1[i]->overlaps_area(a1[j]), expect) << i << " " << j;
+            kept += expect;
+        }
+    EXPECT_GT(kept, 50);
+}
+
+TEST(Area, ChangingTheGroupKnowsOrDropsOverlapsSilently) {
+    Log log;
+    HeadlessFixture f;
+    Area* a = add_area(f.root(), "a", {100, 100}, {40, 40}, &log);
+    Area* b = add_area(f.root(), "b", {110, 100}, {40, 40}, &log);
+    a->set_collision_group(3);
+    b->set_collision_group(3);
+    f.step();
+    EXPECT_TRUE(log.lines.empty()) << "one group never meets itself";
+    a->set_collision_group(0);
+    EXPECT_TRUE(a->overlaps_area(b));
+    EXPECT_TRUE(b->overlaps_area(a));
+    f.step(2);
+    EXPECT_TRUE(log.lines.empty()) << "an overlap that was there all along is no news";
+    a->set_position({300, 100});
+    f.step();
+    EXPECT_EQ(log.lines, (Lines{"a -b", "b -a"}));
+    a->set_position({110, 100});
+    f.step();
+    EXPECT_EQ(log.lines.size(), 4u);
+    a->set_collision_group(3);
+    EXPECT_FALSE(a->overlaps_area(b));
+    EXPECT_FALSE(b->overlaps_area(a));
+    f.step();
+    EXPECT_EQ(log.lines.size(), 4u) << "leaving by a rule change sends nothing";
+}
+
 TEST(ScreenNotifier, EntersAndLeavesWithTheCameraView) {
     int in = 0, out = 0;
     HeadlessFixture f;

@@ -344,6 +344,26 @@ TEST_F(僵尸, ACharmedZombieEatsAnEnemyZombie) {
     EXPECT_LT(b->血量, 270);
 }
 
+TEST_F(僵尸, ACrowdNeverMeetsItselfAndACharmMidCrowdFindsItsEnemyWithoutANotice) {
+    auto* a = 放僵尸(400, 1);
+    auto* b = 放僵尸(410, 1);
+    step(2);
+    auto* 甲 = a->get<eng::Area>("Area父僵尸");
+    auto* 乙 = b->get<eng::Area>("Area父僵尸");
+    EXPECT_FALSE(甲->overlaps_area(乙));
+    EXPECT_EQ(m->取区域内敌人(甲), nullptr);
+    弹->魅惑 = true;
+    a->_元素属性加成(弹.get());
+    // As if they had overlapped all along: the charmed one finds its enemy, neither gets a notice.
+    EXPECT_TRUE(甲->overlaps_area(乙));
+    EXPECT_TRUE(乙->overlaps_area(甲));
+    EXPECT_EQ(m->取区域内敌人(甲), b);
+    EXPECT_EQ(m->取区域内敌人(乙), a);
+    step();
+    EXPECT_EQ(a->当前动画(), "行走");
+    EXPECT_EQ(b->当前动画(), "行走");
+}
+
 TEST_F(僵尸, PreviewZombiesOnlyIdle) {
     auto* holder = scene->make_child<eng::Node2D>("僵尸预览");
     auto made = f.tree->resources().instantiate(战斗模板::普通僵尸路径);
