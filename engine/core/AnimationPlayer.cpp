@@ -16,6 +16,7 @@ constexpr int kMaxWrapsPerFrame = 1000;
 
 template <class T>
 std::function<void(Node*, const AnimValue&)> node2d_setter(void (Node2D::*set)(T)) {
+    // (called once per track per frame: the flag, not a cast)
     return [set](Node* n, const AnimValue& v) {
         auto* n2 = n->is_canvas_item() ? static_cast<Node2D*>(n) : nullptr;
         const T* x = std::get_if<T>(&v);
@@ -72,17 +73,24 @@ MethodTrack& Animation::method_track(std::string path) {
 ValueTrack& Animation::visible_track(std::string path) {
     return value_track(std::move(path), node2d_setter<bool>(&Node2D::set_visible), Interp::Step);
 }
+namespace {
+ValueTrack& plain(ValueTrack& t) {
+    t.plain = true;
+    return t;
+}
+} // namespace
+
 ValueTrack& Animation::modulate_track(std::string path) {
-    return value_track(std::move(path), node2d_setter<Color>(&Node2D::set_modulate));
+    return plain(value_track(std::move(path), node2d_setter<Color>(&Node2D::set_modulate)));
 }
 ValueTrack& Animation::position_track(std::string path) {
-    return value_track(std::move(path), node2d_setter<Vec2>(&Node2D::set_position));
+    return plain(value_track(std::move(path), node2d_setter<Vec2>(&Node2D::set_position)));
 }
 ValueTrack& Animation::rotation_track(std::string path) {
-    return value_track(std::move(path), node2d_setter<double>(&Node2D::set_rotation));
+    return plain(value_track(std::move(path), node2d_setter<double>(&Node2D::set_rotation)));
 }
 ValueTrack& Animation::scale_track(std::string path) {
-    return value_track(std::move(path), node2d_setter<Vec2>(&Node2D::set_scale));
+    return plain(value_track(std::move(path), node2d_setter<Vec2>(&Node2D::set_scale)));
 }
 
 // --- player ---
@@ -92,8 +100,25 @@ AnimationPlayer::AnimationPlayer(std::string name) : Node(std::move(name)) {
     set_process(false);
 }
 
+AnimationPlayer::AnimationPlayer(const AnimationPlayer& o)
+    : Node(o),
+      animation_started(o.animation_started),
+      animation_finished(o.animation_finished),
+      library_(o.library_),
+      retired_(o.retired_),
+      current_(o.current_),
+      assigned_(o.assigned_),
+      root_path_(o.root_path_),
+      position_(o.position_),
+      speed_scale_(o.speed_scale_),
+      custom_speed_(o.custom_speed_),
+      playing_(o.playing_),
+      include_head_(o.include_head_) {}
+
 void AnimationPlayer::add_animation(const std::string& name, Animation anim) {
-    library_[name] = std::make_shared<const Animation>(std::move(anim));
+    auto& slot = library_[name];
+    if (slot) retired_.push_back(std::move(slot));  // it may be playing, or a key of it running
+    slot = std::make_shared<const Animation>(std::move(anim));
 }
 
 double AnimationPlayer::get_animation_length(const std::string& name) const {
@@ -113,12 +138,12 @@ void AnimationPlayer::play(const std::string& name, double custom_speed) {
         return;
     }
     custom_speed_ = custom_speed;
-    bool same = assigned_ == name && current_ == it->second;
+    bool same = assigned_ == name && current_ == it->second.get();
     if (same && playing_) return;  // runs on
     if (!same || position_ >= it->second->length - kTimeEpsilon) position_ = 0;
     if (position_ == 0) include_head_ = true;
-    current_ = it->second;
-    assigned_ = name;
+    current_ = it->second.get();
+    if (!same) assigned_ = name;
     playing_ = true;
     ++generation_;
     animation_started.emit(name);
@@ -145,64 +170,81 @@ Node* AnimationPlayer::track_root() const {
     if (!t) return get_node_or_null(root_path_);
     if (cache_version_ != t->structure_version()) {
         Node* r = get_node_or_null(root_path_);
-        if (r != cache_root_ptr_) {
-            path_cache_.clear();
-            cache_subtree_version_ = ~0ull;
+        if (r != cache_root_ptr_ || cached_root_.get() != r) {
+            cached_root_ = Ref<Node>(r);
+            cache_root_ptr_ = r;
+            resolved_anim_ = nullptr;  // another root: its tracks are looked up afresh
         }
-        cached_root_ = Ref<Node>(r);
-        cache_root_ptr_ = r;
         cache_version_ = t->structure_version();
     }
-    Node* r = cached_root_.get();
-    // Battles add and free nodes every frame; a rig's own subtree rarely changes.
-    if (r && cache_subtree_version_ != r->subtree_version()) {
-        path_cache_.clear();
-        cache_subtree_version_ = r->subtree_version();
-    }
-    return r;
+    return cached_root_.get();
 }
 
-Node* AnimationPlayer::track_node(Node* root, const std::string& path) const {
-    if (!root) return nullptr;
-    if (path.empty() || path == ".") return root;
-    if (!tree() || root != cache_root_ptr_ || cache_subtree_version_ != root->subtree_version())
+void AnimationPlayer::resolve(const Animation& a, Node* root) {
+    if (resolved_anim_ == &a && resolved_root_ == root && root && resolved_version_ == root->subtree_version() &&
+        tree())
+        return;
+    auto find = [root](const std::string& path) -> Node* {
+        if (!root) return nullptr;
+        if (path.empty() || path == ".") return root;
         return root->get_node_or_null(path);
-    auto it = path_cache_.find(path);
-    if (it != path_cache_.end())
-        if (Node* n = it->second.get()) return n;
-    Node* n = root->get_node_or_null(path);
-    path_cache_[path] = Ref<Node>(n);
-    return n;
+    };
+    value_nodes_.resize(a.value_tracks.size());
+    for (size_t i = 0; i < a.value_tracks.size(); ++i) value_nodes_[i] = find(a.value_tracks[i].path);
+    method_nodes_.resize(a.method_tracks.size());
+    for (size_t i = 0; i < a.method_tracks.size(); ++i) method_nodes_[i] = find(a.method_tracks[i].path);
+    resolved_anim_ = &a;
+    resolved_root_ = root;
+    resolved_version_ = root ? root->subtree_version() : ~0ull;
 }
 
 void AnimationPlayer::apply_values(const Animation& a, Node* root) {
-    for (auto& tr : a.value_tracks) {
+    resolve(a, root);
+    for (size_t i = 0; i < a.value_tracks.size(); ++i) {
+        const ValueTrack& tr = a.value_tracks[i];
         if (tr.keys.empty() || !tr.set) continue;
-        if (Node* n = track_node(root, tr.path)) tr.set(n, tr.value_at(position_));
+        if (Node* n = value_nodes_[i]) {
+            tr.set(n, tr.value_at(position_));
+            // A setter that runs others' code (a hidden notice) may reshape the rig.
+            if (!tr.plain && root && resolved_version_ != root->subtree_version()) resolve(a, root);
+        }
     }
 }
 
 bool AnimationPlayer::fire_keys(const Animation& a, double from, double to, bool include_from) {
     struct Hit { double time; size_t track, key; };
-    std::vector<Hit> hits;
+    // A frame crosses a few keys at most; more than fit here go to the heap.
+    constexpr size_t kInline = 16;
+    Hit inline_hits[kInline];
+    std::vector<Hit> more;
+    size_t count = 0;
     for (size_t t = 0; t < a.method_tracks.size(); ++t) {
         auto& keys = a.method_tracks[t].keys;
         for (size_t k = 0; k < keys.size(); ++k) {
             double kt = keys[k].time;
             // Windows (from, to] shifted by the epsilon tile the time line, so no key fires twice.
             bool after_from = include_from ? kt >= from - kTimeEpsilon : kt > from + kTimeEpsilon;
-            if (after_from && kt <= to + kTimeEpsilon) hits.push_back({kt, t, k});
+            if (!(after_from && kt <= to + kTimeEpsilon)) continue;
+            if (count < kInline) inline_hits[count] = {kt, t, k};
+            else {
+                if (more.empty()) more.assign(inline_hits, inline_hits + kInline);
+                more.push_back({kt, t, k});
+            }
+            ++count;
         }
     }
-    if (hits.empty()) return true;
-    std::stable_sort(hits.begin(), hits.end(), [](const Hit& x, const Hit& y) { return x.time < y.time; });
+    if (count == 0) return true;
+    Hit* hits = count <= kInline ? inline_hits : more.data();
+    std::stable_sort(hits, hits + count, [](const Hit& x, const Hit& y) { return x.time < y.time; });
     Ref<Node> self = ref();
     uint64_t gen = generation_;
-    for (auto& h : hits) {
-        auto& tr = a.method_tracks[h.track];
-        auto& fn = tr.keys[h.key].fn;
+    for (size_t i = 0; i < count; ++i) {
+        const Hit h = hits[i];
+        auto& fn = a.method_tracks[h.track].keys[h.key].fn;
         if (!fn) continue;
-        if (Node* n = track_node(track_root(), tr.path)) fn(n);
+        Node* root = track_root();
+        resolve(a, root);
+        if (Node* n = method_nodes_[h.track]) fn(n);
         // A call may stop, switch or free this player; the rest of the walk is then void.
         if (!self.is_valid() || generation_ != gen) return false;
     }
@@ -211,36 +253,39 @@ bool AnimationPlayer::fire_keys(const Animation& a, double from, double to, bool
 
 void AnimationPlayer::on_advance_time(double dt) {
     if (!playing_ || !current_) return;
-    std::shared_ptr<const Animation> anim = current_;  // a key may replace the library entry
-    const double len = anim->length;
+    const Animation& anim = *current_;  // kept alive by the library or retired_ while it plays
+    const double len = anim.length;
     const double d = std::max(0.0, dt * speed_scale_ * custom_speed_);
     const double from = position_;
     const bool inc = include_head_;
     include_head_ = false;
-    Ref<Node> self = ref();
+    // Only setters that run others' code can free this player meanwhile.
+    bool calls_out = false;
+    for (const ValueTrack& tr : anim.value_tracks) calls_out = calls_out || !tr.plain;
+    Ref<Node> self = calls_out ? ref() : Ref<Node>();
+    auto gone = [&] { return calls_out && !self.is_valid(); };
 
-    if (anim->loop) {
-        struct Seg { double from, to; bool inc; };
-        std::vector<Seg> segs;
-        double p = from, to = from + d;
-        bool seg_inc = inc;
+    if (anim.loop) {
+        // The head wraps at the end: [from, len], then whole loops [0, len], then [0, to].
+        double to = from + d;
+        int wraps = 0;
         if (len > kTimeEpsilon) {
-            for (int wraps = 0; to >= len - kTimeEpsilon && wraps < kMaxWrapsPerFrame; ++wraps) {
-                segs.push_back({p, len, seg_inc});
-                p = 0;
-                seg_inc = true;  // a key at 0 fires at the start of each loop
-                to -= len;
-            }
+            for (; to >= len - kTimeEpsilon && wraps < kMaxWrapsPerFrame; ++wraps) to -= len;
             to = std::clamp(to, 0.0, len);
         } else {
             to = 0;
         }
-        segs.push_back({p, to, seg_inc});
         position_ = to;
-        apply_values(*anim, track_root());
-        if (!self.is_valid()) return;
-        for (auto& s : segs)
-            if (!fire_keys(*anim, s.from, s.to, s.inc)) return;
+        apply_values(anim, track_root());
+        if (gone() || anim.method_tracks.empty()) return;
+        double p = from;
+        bool seg_inc = inc;
+        for (int w = 0; w < wraps; ++w) {
+            if (!fire_keys(anim, p, len, seg_inc)) return;
+            p = 0;
+            seg_inc = true;  // a key at 0 fires at the start of each loop
+        }
+        fire_keys(anim, p, to, seg_inc);
         return;
     }
 
@@ -248,9 +293,9 @@ void AnimationPlayer::on_advance_time(double dt) {
     bool ended = to >= len - kTimeEpsilon;
     if (ended) to = len;
     position_ = to;
-    apply_values(*anim, track_root());
-    if (!self.is_valid()) return;
-    if (!fire_keys(*anim, from, to, inc)) return;
+    apply_values(anim, track_root());
+    if (gone()) return;
+    if (!anim.method_tracks.empty() && !fire_keys(anim, from, to, inc)) return;
     if (ended) {
         playing_ = false;
         ++generation_;

@@ -4,7 +4,6 @@
 // (its parent by default), so a deep copy of a rig animates the copy, not the original.
 #include <functional>
 #include <map>
-#include <unordered_map>
 #include <memory>
 #include <string>
 #include <variant>
@@ -26,6 +25,8 @@ struct ValueTrack {
     std::function<void(Node*, const AnimValue&)> set;
     Interp interp = Interp::Linear;
     std::vector<Key> keys;  ///< kept in time order
+    /// Its setter only stores a value (position, rotation, scale, colour): it runs no one's code.
+    bool plain = false;
 
     ValueTrack& key(double time, AnimValue value);
     /// The value at `t`: the first key's before it, the last key's after it.
@@ -109,18 +110,24 @@ public:
     Signal<std::string> animation_finished;
 
 protected:
+    /// A copy shares the library and resolves its own tracks.
+    AnimationPlayer(const AnimationPlayer& o);
     void on_advance_time(double scaled_delta) override;
 
 private:
-    Node* track_node(Node* root, const std::string& path) const;
     /// The root node for track paths, resolved once per tree shape.
     Node* track_root() const;
+    /// The nodes of `a`'s value and method tracks under `root`, resolved once per rig shape.
+    void resolve(const Animation& a, Node* root);
     void apply_values(const Animation& a, Node* root);
     /// Fires method keys in [from, to] (from exclusive unless `include_from`); false when playback changed.
     bool fire_keys(const Animation& a, double from, double to, bool include_from);
 
     std::map<std::string, std::shared_ptr<const Animation>> library_;
-    std::shared_ptr<const Animation> current_;
+    // Animations replaced in the library while they play stay alive here, so a frame's walk never
+    // needs its own handle on the current one.
+    std::vector<std::shared_ptr<const Animation>> retired_;
+    const Animation* current_ = nullptr;
     std::string assigned_;
     std::string root_path_ = "..";
     double position_ = 0;
@@ -129,12 +136,16 @@ private:
     bool playing_ = false;
     bool include_head_ = false;  // keys exactly at the head have not fired yet (fresh start or seek)
     uint64_t generation_ = 0;    // bumps on play/stop/seek, so a key's call can end the frame's walk
-    // Resolved track nodes; paths are parsed again only after the tree changed shape.
-    mutable std::unordered_map<std::string, Ref<Node>> path_cache_;
+    // The root, resolved again only after the tree changed shape.
     mutable Ref<Node> cached_root_;
     mutable const Node* cache_root_ptr_ = nullptr;
-    mutable uint64_t cache_version_ = ~0ull;      // tree shape the root was resolved at
-    mutable uint64_t cache_subtree_version_ = ~0ull;  // root's subtree shape the tracks were resolved at
+    mutable uint64_t cache_version_ = ~0ull;  // tree shape the root was resolved at
+    // Track nodes of one animation under one root, valid while the root's subtree keeps its shape
+    // (no node below it can go without changing that shape).
+    mutable const Animation* resolved_anim_ = nullptr;
+    const Node* resolved_root_ = nullptr;
+    uint64_t resolved_version_ = ~0ull;
+    std::vector<Node*> value_nodes_, method_nodes_;
 };
 
 } // namespace eng

@@ -72,7 +72,12 @@ struct Rect2 {
 struct Transform2D {
     Vec2 x{1, 0}, y{0, 1}, origin{0, 0};
     static Transform2D make(Vec2 pos, double rot, Vec2 scale) {
-        double c = std::cos(rot), s = std::sin(rot);
+        // Unrotated nodes are the rule: cos and sin of (signed) zero are known.
+        double c = 1, s = rot;
+        if (rot != 0) {
+            c = std::cos(rot);
+            s = std::sin(rot);
+        }
         Transform2D t;
         t.x = Vec2{c, s} * scale.x;
         t.y = Vec2{-s, c} * scale.y;

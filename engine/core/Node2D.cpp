@@ -5,7 +5,7 @@ namespace eng {
 Node2D::Node2D(std::string name) : Node(std::move(name)) { is_canvas_item_ = true; }
 
 Transform2D Node2D::global_transform() const {
-    Transform2D t = transform();
+    Transform2D t = xf_;
     for (const Node* p = parent(); p; p = p->parent()) {
         // flags, not casts: this runs for every drawn or moving node many times a frame
         if (p->is_canvas_layer()) break;
@@ -30,11 +30,12 @@ void Node2D::set_global_transform(const Transform2D& t) {
     Vec2 s = local.get_scale();
     if (s.x < 0) rotation_ = std::atan2(-local.x.y, -local.x.x);
     scale_ = s;
+    xf_ = Transform2D::make(position_, rotation_, scale_);
 }
 
 void Node2D::set_global_position(Vec2 p) {
     const Node2D* par = drawable_parent(this);
-    position_ = par ? par->global_transform().affine_inverse().xform(p) : p;
+    set_position(par ? par->global_transform().affine_inverse().xform(p) : p);
 }
 
 void Node2D::set_visible(bool v) {

@@ -16,12 +16,23 @@ public:
 
     // --- transform ---
     Vec2 position() const { return position_; }
-    void set_position(Vec2 p) { position_ = p; }
+    void set_position(Vec2 p) {
+        position_ = p;
+        xf_.origin = p;
+    }
     double rotation() const { return rotation_; }
-    void set_rotation(double r) { rotation_ = r; }
+    void set_rotation(double r) {
+        if (r == rotation_ && std::signbit(r) == std::signbit(rotation_)) return;
+        rotation_ = r;
+        xf_ = Transform2D::make(position_, rotation_, scale_);
+    }
     Vec2 scale() const { return scale_; }
-    void set_scale(Vec2 s) { scale_ = s; }
-    Transform2D transform() const { return Transform2D::make(position_, rotation_, scale_); }
+    void set_scale(Vec2 s) {
+        scale_ = s;
+        xf_ = Transform2D::make(position_, rotation_, scale_);
+    }
+    /// The local transform, kept up to date by the setters.
+    const Transform2D& transform() const { return xf_; }
     /// Transform up to the canvas (world, or the enclosing canvas layer's space).
     Transform2D global_transform() const;
     Vec2 global_position() const { return global_transform().get_origin(); }
@@ -60,6 +71,7 @@ private:
     Vec2 position_{0, 0};
     double rotation_ = 0;
     Vec2 scale_{1, 1};
+    Transform2D xf_;
     bool visible_ = true;
     Color modulate_{1, 1, 1, 1};
     Color self_modulate_{1, 1, 1, 1};

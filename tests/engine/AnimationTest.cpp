@@ -247,3 +247,40 @@ TEST(AnimationPlayer, TrackFindsAReplacedPartOfTheSameName) {
 }
 
 } // namespace
+
+namespace {
+
+// Track nodes are kept between frames: what a frame's own calls do to the rig or the library must
+// never leave the walk holding a freed node or animation.
+TEST(AnimationPlayer, CallsThatReshapeTheRigOrReplaceTheAnimationAreSafeMidFrame) {
+    AnimFixture f;
+    auto* a = f.head->make_child<Node2D>("a");
+    f.head->make_child<Node2D>("b");
+    Animation hide(1.0, true);
+    hide.visible_track("a").key(0, false);
+    hide.position_track("b").key(0, Vec2{3, 3});
+    f.player->add_animation("藏", std::move(hide));
+    // Hiding "a" destroys "b" at once, before the next track reaches it.
+    a->hidden.connect([&] { f.head->remove_child(f.head->find_child_named("b")); });
+    f.player->play("藏");
+    f.step(2);
+    EXPECT_EQ(f.head->find_child_named("b"), nullptr);
+
+    Animation swap(0.5, false);
+    swap.method_track(".").key(0.1, [&](Node*) {
+        Animation again(0.5, false);
+        again.method_track(".").key(0.1, call_method<Head>(&Head::shoot));
+        f.player->add_animation("换", std::move(again));
+    });
+    swap.position_track("a").key(0, Vec2{0, 0}).key(0.5, Vec2{10, 0});
+    f.player->add_animation("换", std::move(swap));
+    f.player->play("换");
+    f.step(40);  // the replaced animation plays to its end
+    EXPECT_EQ(a->position(), (Vec2{10, 0}));
+    EXPECT_EQ(f.head->shots, 0);
+    f.player->play("换");
+    f.step(40);
+    EXPECT_EQ(f.head->shots, 1) << "the next play takes the new animation";
+}
+
+} // namespace
