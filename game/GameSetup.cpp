@@ -8,6 +8,7 @@
 #include "game/scenes/战斗场景.h"
 #include "game/scenes/战斗模板.h"
 #include "game/scenes/僵尸种类模板.h"
+#include "game/scenes/卡牌模板.h"
 #include "game/scenes/射手模板.h"
 
 void lawnguard_register(eng::ResourceRegistry& resources, eng::SceneTree& tree) {
@@ -15,6 +16,7 @@ void lawnguard_register(eng::ResourceRegistry& resources, eng::SceneTree& tree) 
     战斗模板::注册(resources);
     射手模板::注册(resources);
     僵尸种类模板::注册(resources);
+    卡牌模板::注册(resources);
     // The three global modules live across every scene change, once each.
     if (!mk()) tree.add_global(std::make_unique<Mk>());
     if (!tfmk()) tree.add_global(std::make_unique<Tfmk>());

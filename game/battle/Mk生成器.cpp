@@ -9,6 +9,7 @@
 #include "game/battle/mk.h"
 #include "game/battle/父灰烬.h"
 #include "game/battle/父子弹.h"
+#include "game/cards/父卡牌.h"
 #include "game/plants/父植物.h"
 
 namespace {
@@ -176,17 +177,32 @@ void Mk生成器::生成卡牌带动画(const std::string& 卡牌名称, eng::Ve
     容器->set_global_position(位置);
     eng::Node* 卡 = card.get();
     容器->add_child_node(std::move(card));
-    if (auto* c2 = as2d(卡)) c2->set_z_index(8);
     设置登场卡牌(卡, 登场动画);
-    if (auto* 价格 = 卡->get<eng::Node2D>("价格")) 价格->hide();
 }
 
-std::unique_ptr<eng::Node> Mk生成器::查原版卡牌(const std::string&) { return nullptr; }
-std::unique_ptr<eng::Node> Mk生成器::查合成卡牌(const std::string&) { return nullptr; }
-std::string Mk生成器::卡牌植物模板(eng::Node*) { return ""; }
+std::unique_ptr<eng::Node> Mk生成器::查原版卡牌(const std::string& 卡牌名称) {
+    return 模块().原版卡牌预览(卡牌名称);
+}
 
-void Mk生成器::设置登场卡牌(eng::Node* 卡牌, const std::string&) {
-    if (auto* f = dynamic_cast<战场对象*>(卡牌)) f->价格 = 0;
+std::unique_ptr<eng::Node> Mk生成器::查合成卡牌(const std::string& 卡牌名称) {
+    return 模块().合成卡牌结果预览(卡牌名称);
+}
+
+std::string Mk生成器::卡牌植物模板(eng::Node* 卡牌) {
+    auto* 卡 = dynamic_cast<父卡牌*>(卡牌);
+    return 卡 ? 卡->植物.路径 : "";
+}
+
+void Mk生成器::设置登场卡牌(eng::Node* 卡牌, const std::string& 登场动画) {
+    auto* 卡 = dynamic_cast<父卡牌*>(卡牌);
+    if (!卡) return;
+    卡->初始名称 = 卡->name();
+    卡->set_z_index(父卡牌::飞行层);
+    卡->一次性 = true;
+    卡->登场动画 = 登场动画;
+    卡->_播放登场动画();
+    卡->卡牌价格 = 0;
+    if (auto* 价格 = 卡->get<eng::Node2D>("价格")) 价格->hide();
 }
 
 // --- projectiles ---

@@ -78,15 +78,16 @@ public:
     /// The price the libraries show for a placed plant ("迷你" ignored); 0 when no library lists it.
     int 取植物初始价格(eng::Node* 植物);
 
-    // --- the card catalogue's side (the cards subsystem completes these) ---
+    // --- the card catalogue's side ---
     /// A new card by its name from the base catalogue, or null.
-    virtual std::unique_ptr<eng::Node> 查原版卡牌(const std::string& 卡牌名称);
+    std::unique_ptr<eng::Node> 查原版卡牌(const std::string& 卡牌名称);
     /// A new card by its name from the fused catalogue, or null.
-    virtual std::unique_ptr<eng::Node> 查合成卡牌(const std::string& 卡牌名称);
-    /// The plant template a card makes ("" when it is no card).
-    virtual std::string 卡牌植物模板(eng::Node* 卡牌);
-    /// A free card's fields: one-shot, free of charge, its entry animation played.
-    virtual void 设置登场卡牌(eng::Node* 卡牌, const std::string& 登场动画);
+    std::unique_ptr<eng::Node> 查合成卡牌(const std::string& 卡牌名称);
+    /// The plant template a card makes ("" when it is no seed card).
+    static std::string 卡牌植物模板(eng::Node* 卡牌);
+    /// A free card's fields, once it stands in its holder: its first name, thrown above the lawn,
+    /// one-shot, its entry animation played, free of charge with its price label hidden.
+    static void 设置登场卡牌(eng::Node* 卡牌, const std::string& 登场动画);
 
 private:
     Mk& 模块();

@@ -4,8 +4,9 @@
 // constants, templates and sounds, the row queries and sound playback. Game code reaches it through
 // `mk()`, set while the module is in a tree. Fields that objects carry for the queries are in
 // 战场对象.h; what a registered scene offers is in 场景属性.h; the lawn grid is in 草坪几何.h.
-// Visual effects come from the base Mk视觉效果 (game/cards/); spawners of other subsystems may be
-// added the same way, as bases they own.
+// Visual effects come from the base Mk视觉效果 (game/cards/), the card catalogue from Mk卡牌目录
+// (game/cards/), the price table from Mk价格与墓碑; spawners of other subsystems may be added the
+// same way, as bases they own.
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,15 +15,18 @@
 #include "engine/audio/Sound.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Node2D.h"
+#include "game/battle/Mk价格与墓碑.h"
 #include "game/battle/Mk生成器.h"
 #include "game/battle/场景属性.h"
 #include "game/battle/战场对象.h"
+#include "game/cards/Mk卡牌目录.h"
 #include "game/cards/Mk视觉效果.h"
 
 namespace eng {
 class Area;
 class AudioPlayer;
 }
+class 父卡牌;
 
 using 音频流 = std::shared_ptr<const eng::Sound>;
 
@@ -31,7 +35,7 @@ struct 场景模板 {
     std::string 路径;
 };
 
-class Mk : public eng::Node, public Mk视觉效果, public Mk生成器 {
+class Mk : public eng::Node, public Mk视觉效果, public Mk生成器, public Mk卡牌目录, public Mk价格与墓碑 {
     ENG_NODE(Mk)
 public:
     Mk();
@@ -80,7 +84,8 @@ public:
     std::optional<std::string> 玩家名;
 
     // --- drag and swap state ---
-    eng::Ref<eng::Node> 当前卡牌;
+    /// The seed card whose plant is dragged; cells and mowers start its cooldown or free it.
+    eng::Ref<父卡牌> 当前卡牌;
     eng::Ref<eng::Node> 换位选择框1, 换位选择框2, 换位草地1, 换位草地2;
 
     // --- constants ---

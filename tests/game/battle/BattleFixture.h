@@ -33,13 +33,22 @@ struct BattleFixture : ::testing::Test {
     eng::HeadlessFixture f;
     计数Mk* m = nullptr;
 
+    std::filesystem::path data_dir;
+
     void SetUp() override {
-        // Player files go to a folder of this test run.
-        auto dir = std::filesystem::temp_directory_path() / ("lawnguard-battle-" + std::to_string(::getpid()));
-        ::setenv("LAWNGUARD_DATA_DIR", dir.c_str(), 1);
+        // Player files go to a fresh folder of this test, so no test reads another's files.
+        std::string tmpl = (std::filesystem::temp_directory_path() / "lawnguard-battle-XXXXXX").string();
+        data_dir = ::mkdtemp(tmpl.data());
+        ::setenv("LAWNGUARD_DATA_DIR", data_dir.c_str(), 1);
         f.tree->rng().seed(1234);
         m = static_cast<计数Mk*>(f.tree->add_global(std::make_unique<计数Mk>()));
         lawnguard_register(f.tree->resources(), *f.tree);
+    }
+
+    void TearDown() override {
+        f.tree.reset();  // the scene's objects write their files as they leave
+        std::error_code ec;
+        std::filesystem::remove_all(data_dir, ec);
     }
 
     /// Opens a level; its setup runs in this frame.

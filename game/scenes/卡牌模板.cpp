@@ -1,0 +1,194 @@
+#include "game/scenes/卡牌模板.h"
+
+#include <map>
+#include <memory>
+
+#include "engine/core/AnimationPlayer.h"
+#include "engine/core/Area.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ProgressBar.h"
+#include "game/battle/mk.h"
+#include "game/battle/父铲子.h"
+#include "game/cards/父卡牌.h"
+#include "game/scenes/射手模板.h"
+#include "game/scenes/战斗模板.h"
+
+using eng::Color;
+using eng::Rect2;
+using eng::Vec2;
+
+namespace 卡牌模板 {
+
+namespace {
+// --- scene values of the cards ---
+
+/// Cooldown bars by card (frames × 2); every card not listed takes the default.
+const std::map<std::string, int>& 冷却表() {
+    static const std::map<std::string, int> t = {
+        {"豌豆射手卡牌", 750},     {"向日葵卡牌", 750},       {"坚果卡牌", 1500},       {"土豆雷卡牌", 1500},
+        {"缠绕水草卡牌", 1500},    {"庆典盲盒卡牌", 1500},    {"魅惑菇卡牌", 1500},     {"双发射手坚果卡牌", 1500},
+        {"双发寒冰坚果卡牌", 1500}, {"坚果吞噬者卡牌", 1500}, {"水兵菇土豆雷卡牌", 1500}, {"模仿者卡牌", 1500},
+        {"樱桃炸弹卡牌", 3000},    {"火爆辣椒卡牌", 3000},    {"寒冰菇卡牌", 3000},     {"毁灭菇卡牌", 3000},
+        {"窝瓜卡牌", 3000},        {"樱花炸弹卡牌", 3000},    {"绯樱土豆雷卡牌", 3000}, {"辣椒土豆雷卡牌", 3000},
+        {"魅惑寒冰菇卡牌", 3000},  {"水兵菇窝瓜卡牌", 3000},  {"植物机甲卡牌", 3000},   {"寒冰射手小推车卡牌", 3000},
+    };
+    return t;
+}
+constexpr int k默认冷却 = 750;
+
+/// Plants whose scene does not stand beside their card.
+const std::map<std::string, std::string>& 植物例外() {
+    static const std::map<std::string, std::string> t = {
+        {"资源/合成植物/坚果保龄球射手/保龄球射手卡牌", 射手模板::保龄球射手},
+        {"资源/合成植物/小喷豌豆射手/小喷豌豆射手卡牌", 射手模板::小喷豌豆射手},
+    };
+    return t;
+}
+
+/// Cards reached only through their library cards.
+constexpr const char* k库中独有[] = {"资源/植物/毁灭菇/毁灭菇卡牌", "资源/植物/魅惑菇/魅惑菇卡牌"};
+
+struct 配色 {
+    static constexpr Color 原版底 = Color::rgb8(236, 222, 170), 原版边 = Color::rgb8(96, 140, 50);
+    static constexpr Color 合成底 = Color::rgb8(214, 196, 236), 合成边 = Color::rgb8(120, 80, 160);
+    static constexpr Color 机甲底 = Color::rgb8(190, 196, 206), 机甲边 = Color::rgb8(80, 86, 100);
+    static constexpr Color 字 = Color::rgb8(50, 36, 20), 价格底 = Color::rgb8(250, 246, 226);
+    static constexpr Color 冷却 = Color{0, 0, 0, 0.55f}, 提示底 = Color::rgb8(40, 30, 20, 225);
+};
+
+std::string 卡牌名之(const std::string& 路径) { return 路径.substr(路径.rfind('/') + 1); }
+std::string 植物名之(const std::string& 卡牌名) { return 卡牌名.substr(0, 卡牌名.size() - std::string("卡牌").size()); }
+
+/// The plant's name in one or two lines of at most four characters (3 bytes each).
+void 写名字(eng::Look& l, const std::string& 名, double y) {
+    const size_t 行宽 = 4 * 3;
+    if (名.size() <= 行宽) {
+        l.text({24, y + 6}, 名, 10, 配色::字, eng::TextAlign::Center);
+        return;
+    }
+    l.text({24, y}, 名.substr(0, 行宽), 10, 配色::字, eng::TextAlign::Center);
+    l.text({24, y + 13}, 名.substr(行宽), 10, 配色::字, eng::TextAlign::Center);
+}
+
+eng::Animation 抛物线(double 长度, double 宽, double 高) {
+    eng::Animation a(长度, false);
+    auto& t = a.position_track(".");
+    const int steps = 8;
+    for (int i = 0; i <= steps; ++i) {
+        double k = double(i) / steps;
+        t.key(长度 * k, Vec2{宽 * k, -4 * 高 * k * (1 - k) + 高 * 0.4 * k});
+    }
+    return a;
+}
+
+std::unique_ptr<eng::Node> 构建卡牌(const std::string& 路径) {
+    const std::string 卡牌名 = 卡牌名之(路径);
+    std::unique_ptr<父卡牌> c = 卡牌名 == "三发射手卡牌" ? std::make_unique<::三发射手卡牌>()
+                                                         : std::make_unique<父卡牌>(卡牌名);
+    c->植物 = {植物路径(路径)};
+    c->冷却时间 = 冷却时间(卡牌名);
+    const bool 合成 = 路径.rfind("资源/合成植物/", 0) == 0;
+    if (卡牌名 == "植物机甲卡牌") c->卡牌内容类型 = "植物机甲";
+    c->set_size(卡牌大小);
+    const Rect2 全(0, 0, 卡牌大小.x, 卡牌大小.y);
+
+    auto* pic = 战斗模板::part(c.get(), "卡牌底图");
+    Color 底 = 合成 ? 配色::合成底 : 配色::原版底, 边 = 合成 ? 配色::合成边 : 配色::原版边;
+    if (c->卡牌内容类型 == "植物机甲") 底 = 配色::机甲底, 边 = 配色::机甲边;
+    pic->look.round_rect(全, 5, 底).outlined(边, 2);
+    pic->look.circle({24, 20}, 11, 边.lerp(Color{1, 1, 1, 1}, 0.3f));
+    写名字(pic->look, 植物名之(卡牌名), 33);
+    pic->look.rect(Rect2(4, 52, 40, 13), 配色::价格底);
+
+    auto* price = c->make_child<eng::Label>("价格", "0", 11);
+    price->set_position({4, 52});
+    price->set_size({40, 13});
+    price->set_align(eng::TextAlign::Center);
+    price->set_vcenter(true);
+    price->set_color(配色::字);
+
+    auto* bar = c->make_child<eng::ProgressBar>("冷却进度条", 卡牌大小);
+    bar->set_fill_mode(eng::ProgressBar::Fill::TopToBottom);
+    bar->set_colors(配色::冷却, Color{0, 0, 0, 0});
+    bar->hide();
+
+    auto* hint = 战斗模板::part(c.get(), "提示", {24, -16});
+    hint->set_z_index(5);
+    hint->look.round_rect(Rect2(-50, -12, 100, 22), 5, 配色::提示底);
+    auto* text = hint->make_child<eng::Label>("说明", "", 12);
+    text->set_position({-50, -12});
+    text->set_size({100, 22});
+    text->set_align(eng::TextAlign::Center);
+    text->set_vcenter(true);
+
+    auto* area = 战斗模板::area(c.get(), "Area卡牌", 卡牌大小, 卡牌大小 * 0.5);
+    area->collision_layer = 卡牌层;
+    area->collision_mask = 卡牌层;
+    area->input_pickable = false;
+
+    auto* button = c->make_child<eng::BaseButton>("按钮");
+    button->set_size(卡牌大小);
+
+    auto* ap = c->make_child<eng::AnimationPlayer>("AnimationPlayer");
+    ap->add_animation("抛物线", 抛物线(0.8, 60, 70));
+    ap->add_animation("抛物线小", 抛物线(0.6, 40, 40));
+    // Lies still, blinks for its last 3 s, then leaves.
+    eng::Animation 闪烁(8.0, false);
+    auto& 显 = 闪烁.visible_track(".");
+    显.key(0, true);
+    for (double t = 5.0; t < 8.0; t += 0.25) 显.key(t, static_cast<int>((t - 5.0) / 0.25) % 2 == 1);
+    闪烁.method_track(".").key(8.0, eng::call_method(&父卡牌::_销毁));
+    ap->add_animation("闪烁消失", std::move(闪烁));
+
+    c->claim_descendants();
+    return c;
+}
+
+std::unique_ptr<eng::Node> 构建铲子(const std::string& 名) {
+    auto s = std::make_unique<父铲子>(名);
+    s->look.rect(Rect2(-3, -24, 6, 30), Color::rgb8(140, 100, 60))
+        .polygon({{-12, 6}, {12, 6}, {9, 24}, {0, 30}, {-9, 24}}, Color::rgb8(170, 176, 186))
+        .outlined(Color::rgb8(90, 94, 104), 1.5);
+    s->look.text({0, 32}, 名, 10, Color{1, 1, 1, 1}, eng::TextAlign::Center);
+    s->claim_descendants();
+    return s;
+}
+} // namespace
+
+std::string 植物路径(const std::string& 卡牌路径) {
+    auto it = 植物例外().find(卡牌路径);
+    if (it != 植物例外().end()) return it->second;
+    const std::string 卡牌名 = 卡牌名之(卡牌路径);
+    if (卡牌名.size() <= std::string("卡牌").size()) return "";
+    return 卡牌路径.substr(0, 卡牌路径.rfind('/') + 1) + 植物名之(卡牌名);
+}
+
+int 冷却时间(const std::string& 卡牌名) {
+    auto it = 冷却表().find(卡牌名);
+    return it == 冷却表().end() ? k默认冷却 : it->second;
+}
+
+const std::vector<std::string>& 卡牌路径() {
+    static const std::vector<std::string> v = [] {
+        std::vector<std::string> out;
+        auto add = [&out](const std::string& p) {
+            if (std::find(out.begin(), out.end(), p) == out.end()) out.push_back(p);
+        };
+        for (auto& [名, 路径] : Mk卡牌目录::原版卡牌表()) add(路径);
+        for (auto& [名, 路径] : Mk卡牌目录::合成卡牌表())
+            if (名.ends_with("卡牌")) add(路径);
+        for (const char* p : k库中独有) add(p);
+        return out;
+    }();
+    return v;
+}
+
+void 注册(eng::ResourceRegistry& 表) {
+    for (const std::string& 路径 : 卡牌路径()) 表.add(路径, [路径] { return 构建卡牌(路径); });
+    for (auto& [名, 路径] : Mk卡牌目录::合成卡牌表())
+        if (!名.ends_with("卡牌")) 表.add(路径, [名 = 名] { return 构建铲子(名); });
+    表.add("资源/植物/卡牌容器", [] { return std::make_unique<eng::Node2D>("卡牌容器"); });
+}
+
+} // namespace 卡牌模板

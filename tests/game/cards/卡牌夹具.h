@@ -1,0 +1,40 @@
+#pragma once
+// A test level with cards: seed cards made from their scenes and put into a bar, presses on cards
+// and cells as mouse clicks, and the way from card choice into the battle.
+#include <string>
+
+#include "engine/core/Resources.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ProgressBar.h"
+#include "game/battle/tfmk.h"
+#include "game/cards/父卡牌.h"
+#include "tests/game/battle/BattleFixture.h"
+
+struct 卡牌夹具 : BattleFixture {
+    void SetUp() override {
+        BattleFixture::SetUp();
+        open();
+        to_card_choice();
+    }
+
+    /// A seed card of the scene at `path` added to the container at `holder` of the scene.
+    父卡牌* 放卡(const std::string& path, const std::string& holder = "太阳收集器模块/卡牌槽/卡牌容器") {
+        auto made = f.tree->resources().instantiate(path);
+        auto* c = dynamic_cast<父卡牌*>(made.get());
+        scene()->get_node_or_null(holder)->add_child(std::move(made));
+        return c;
+    }
+    /// Clicks the middle of a card's button (two frames: press, release).
+    void 按(父卡牌* c) {
+        auto* b = c->get<eng::Control>("按钮");
+        f.tree->click("sbzj", b->global_position() + b->size() * 0.5);
+    }
+    /// The start button, the pan back and the second before the top bar takes presses again.
+    void 进入战斗() {
+        press_start();
+        ASSERT_NE(frames_until([&] { return scene()->游戏进程 == "开始游戏"; }), -1);
+        f.step(61);
+    }
+    eng::Node2D* 拖着() const { return tfmk()->pick_data.get(); }
+    std::string 价格字(父卡牌* c) const { return c->get<eng::Label>("价格")->text(); }
+};
