@@ -13,19 +13,23 @@ constexpr double kEndEpsilon = 1e-7;
 constexpr double kMinPitch = 0.01;
 } // namespace
 
+// A player takes part in the time phase only while it plays: a lawn of idle rigs costs nothing.
 AudioPlayer::AudioPlayer(std::string name, std::shared_ptr<const Sound> stream)
-    : Node2D(std::move(name)), stream_(std::move(stream)) {
-    set_wants_time(true);
-}
+    : Node2D(std::move(name)), stream_(std::move(stream)) {}
 
 AudioPlayer::AudioPlayer(const AudioPlayer& o)
     : Node2D(o), stream_(o.stream_), pitch_(o.pitch_), volume_db_(o.volume_db_), bus_(o.bus_),
       autoplay_(o.autoplay_), loop_(o.loop_) {
     // A copy is a fresh player: it plays nothing until asked (or autoplay).
-    set_wants_time(true);
+    set_wants_time(false);
 }
 
 AudioPlayer::~AudioPlayer() { stop_voice(); }
+
+void AudioPlayer::set_playing(bool on) {
+    playing_ = on;
+    set_wants_time(on);
+}
 
 AudioOut* AudioPlayer::out() const { return tree() ? tree()->audio() : nullptr; }
 
@@ -36,15 +40,18 @@ void AudioPlayer::set_stream(std::shared_ptr<const Sound> s) {
 
 void AudioPlayer::play(double from) {
     stop_voice();
-    if (!stream_) { playing_ = false; return; }
-    playing_ = true;
+    if (!stream_) {
+        set_playing(false);
+        return;
+    }
+    set_playing(true);
     pos_ = std::max(0.0, from);
     if (is_inside_tree()) start_voice();
 }
 
 void AudioPlayer::stop() {
     stop_voice();
-    playing_ = false;
+    set_playing(false);
     pos_ = 0;
 }
 
@@ -91,7 +98,7 @@ void AudioPlayer::on_enter_tree() {
 void AudioPlayer::on_exit_tree() {
     // Leaving the tree silences the player; a sound that already ended is left to ring out.
     stop_voice();
-    playing_ = false;
+    set_playing(false);
     if (pause_conn_) tree()->paused_changed.disconnect(pause_conn_);
     pause_conn_ = 0;
 }
@@ -107,7 +114,7 @@ void AudioPlayer::on_advance_time(double dt) {
         return;
     }
     pos_ = len;
-    playing_ = false;
+    set_playing(false);
     // The device finishes the same voice by itself at about this moment; let it ring out.
     voice_ = 0;
     voice_out_ = nullptr;

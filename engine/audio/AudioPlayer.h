@@ -54,6 +54,7 @@ protected:
     void on_advance_time(double dt) override;
 
 private:
+    void set_playing(bool on);
     AudioOut* out() const;
     void start_voice();
     void stop_voice();

@@ -330,12 +330,39 @@ void CollisionWorld::place_shapes(SceneTree&) {
     placed_.clear();
     classes_.clear();
     multi_shape_ = false;
+    // The rules first: an area whose rule meets no other rule present, and that takes no mouse,
+    // is left out of the step altogether (walking markers, silent shapes).
+    area_cls_.resize(areas_.size());
+    for (size_t i = 0; i < areas_.size(); ++i) {
+        Area* a = areas_[i];
+        area_cls_[i] = a->shapes_.empty() ? -1
+                                          : class_of(a->monitoring ? a->collision_mask : 0,
+                                                     a->monitorable ? a->collision_layer : 0, a->group_, false);
+    }
+    // Which rules meet: same canvas, one side wants the other, not one group. (Canvas layers are
+    // told apart below, once known; a rule met only across canvases still counts here.)
+    auto fill_meets = [&] {
+        const size_t C = classes_.size();
+        meets_.assign(C * C, 0);
+        alone_.assign(C, 1);
+        for (size_t i = 0; i < C; ++i)
+            for (size_t j = 0; j < C; ++j) {
+                const Rule &x = classes_[i], &y = classes_[j];
+                bool m = x.in_layer == y.in_layer && ((x.watch & y.seen) | (y.watch & x.seen)) != 0 &&
+                         !same_group(x.group, y.group);
+                meets_[i * C + j] = m;
+                if (((x.watch & y.seen) | (y.watch & x.seen)) != 0 && !same_group(x.group, y.group)) alone_[i] = 0;
+            }
+    };
+    fill_meets();
+    std::vector<char> skip(alone_);
     for (size_t i = 0; i < areas_.size(); ++i) {
         Area* a = areas_[i];
         a->active_ = false;
         a->placed_begin_ = static_cast<int>(placed_.size());
         a->placed_count_ = 0;
-        if (a->shapes_.empty()) continue;
+        int rule = area_cls_[i];
+        if (rule < 0 || (skip[rule] && !a->input_pickable)) continue;
         Where w = locate(a);
         if (w.disabled) continue;
         a->in_layer_ = w.in_layer;
@@ -343,7 +370,7 @@ void CollisionWorld::place_shapes(SceneTree&) {
         if (w.in_layer) w.xf.origin += w.layer_offset;
         uint32_t watch = a->monitoring ? a->collision_mask : 0;
         uint32_t seen = a->monitorable ? a->collision_layer : 0;
-        int cls = -1;
+        int cls = w.in_layer ? -1 : rule;
         for (CollisionShape* s : a->shapes_) {
             if (s->disabled) continue;
             if (cls < 0) cls = class_of(watch, seen, a->group_, w.in_layer);
@@ -360,15 +387,7 @@ void CollisionWorld::place_shapes(SceneTree&) {
         a->active_ = a->placed_count_ > 0;
         if (a->placed_count_ > 1) multi_shape_ = true;
     }
-    // Which rules meet: same canvas, one side wants the other, not one group.
-    const size_t C = classes_.size();
-    meets_.assign(C * C, 0);
-    for (size_t i = 0; i < C; ++i)
-        for (size_t j = 0; j < C; ++j) {
-            const Rule &x = classes_[i], &y = classes_[j];
-            meets_[i * C + j] = x.in_layer == y.in_layer && ((x.watch & y.seen) | (y.watch & x.seen)) != 0 &&
-                                !same_group(x.group, y.group);
-        }
+    fill_meets();
 }
 
 void CollisionWorld::find_pairs() {

@@ -61,6 +61,17 @@ public:
     /// Receives mouse notices and input_event.
     bool input_pickable = true;
 
+private:
+    // What the collision step reads of every area each frame sits by the rules above.
+    uint32_t group_ = 0;
+    int slot_ = -1;                            // index in the world's list
+    int placed_begin_ = 0, placed_count_ = 0;  // its shapes in the world's last placement
+    bool mouse_over_ = false;
+    bool active_ = false;    // took part in the last step
+    bool in_layer_ = false;  // lives in a canvas layer (view units)
+    std::vector<CollisionShape*> shapes_;
+
+public:
     /// Areas of one nonzero group never meet each other, whatever their layers and masks say.
     uint32_t collision_group() const { return group_; }
     /// Takes effect at once and silently: pairs the change allows with areas this one overlapped at
@@ -92,17 +103,10 @@ private:
     friend class CollisionWorld;
     friend class CollisionShape;
     void hook();
-    std::vector<CollisionShape*> shapes_;
     std::vector<Area*> overlaps_;  // monitored, tree order
     std::vector<Area*> touching_;  // every area whose shapes meet ours, either side's rules aside
     std::vector<Area*> next_;      // scratch of the step
-    uint32_t group_ = 0;
-    int slot_ = -1;                // index in the world's list
-    int placed_begin_ = 0, placed_count_ = 0;  // its shapes in the world's last placement
     uint32_t epoch_ = 0;           // bumps when it leaves the world
-    bool mouse_over_ = false;
-    bool active_ = false;          // took part in the last step
-    bool in_layer_ = false;        // lives in a canvas layer (view units)
 };
 
 /// Tells when its rect (local coordinates) comes onto or leaves the screen, judged in each collision step.
@@ -198,6 +202,7 @@ private:
     std::vector<char> meets_;  // classes_² flags
     std::vector<int> by_class_, class_start_, class_fill_, runs_;
     std::vector<char> alone_;  // per class: meets no class at all
+    std::vector<int> area_cls_;  // per area of areas_: its class this step, -1 without shapes
     std::vector<char> is_big_;  // per shape: 0 in the grid, 1 tested against all, 2 meets nothing
     struct CellRange { int x0, y0, x1, y1; };
     std::vector<CellRange> range_;

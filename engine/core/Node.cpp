@@ -162,7 +162,10 @@ void Node::move_child(Node* child, int to) {
     to = std::clamp(to, 0, n);
     children_.insert(children_.begin() + to, std::move(up));
     touch_subtree();
-    if (tree_) tree_->structure_version_++;
+    if (tree_) {
+        tree_->structure_version_++;
+        tree_->order_moves_++;
+    }
 }
 
 Node* Node::find_child_named(std::string_view name) const {
@@ -225,13 +228,13 @@ void Node::add_to_group(const std::string& g) {
     if (!groups_.insert(g).second) return;
     if (tree_) {
         tree_->groups_[g].push_back(ref());
-        tree_->group_cache_.erase(g);
+        tree_->group_changed(g);
     }
 }
 
 void Node::remove_from_group(const std::string& g) {
     if (!groups_.erase(g)) return;
-    if (tree_) tree_->group_cache_.erase(g);  // stale entries are skipped when the list is rebuilt
+    if (tree_) tree_->group_changed(g);  // stale entries are skipped when the list is rebuilt
 }
 
 void Node::queue_free() {

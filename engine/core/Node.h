@@ -226,7 +226,7 @@ private:
 struct Node::ListCache {
     uint64_t subtree_version = 0, flags_version = 0;
     ProcessMode inherited = ProcessMode::Pausable;
-    std::vector<Node*> all, process, time, input;
+    std::vector<Node*> all, process, early, time, input;
 };
 
 template <class T>

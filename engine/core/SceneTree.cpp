@@ -70,19 +70,19 @@ Node* SceneTree::add_global(std::unique_ptr<Node> module) {
 void SceneTree::node_entered(Node* n) {
     for (auto& g : n->groups_) {
         groups_[g].push_back(n->ref());
-        group_cache_.erase(g);
+        group_changed(g);
     }
 }
 
 void SceneTree::node_exiting(Node* n) {
-    for (auto& g : n->groups_) group_cache_.erase(g);
+    for (auto& g : n->groups_) group_changed(g);
 }
 
 void SceneTree::queue_delete(Node* n) { free_queue_.push_back(n->ref()); }
 
-std::vector<Node*> SceneTree::get_nodes_in_group(const std::string& group) {
+const std::vector<Node*>& SceneTree::get_nodes_in_group(const std::string& group) {
     auto& cache = group_cache_[group];
-    if (cache.version == structure_version_) return cache.nodes;
+    if (cache.built == cache.changes && cache.moves == order_moves_) return cache.nodes;
     std::vector<Node*> members;
     auto it = groups_.find(group);
     if (it != groups_.end()) {
@@ -103,13 +103,20 @@ std::vector<Node*> SceneTree::get_nodes_in_group(const std::string& group) {
     // Tree order: every node's depth-first number, renewed when the shape changed.
     refresh_tree_order();
     std::sort(members.begin(), members.end(), [](Node* a, Node* b) { return a->tree_order_ < b->tree_order_; });
+    if (!cache.nodes.empty()) retired_groups_.push_back(std::move(cache.nodes));
     cache.nodes = std::move(members);
-    cache.version = structure_version_;
+    cache.built = cache.changes;
+    cache.moves = order_moves_;
     return cache.nodes;
 }
 
+uint64_t SceneTree::group_version(const std::string& group) {
+    auto& cache = group_cache_[group];
+    return cache.changes + order_moves_;
+}
+
 Node* SceneTree::get_first_node_in_group(const std::string& group) {
-    auto v = get_nodes_in_group(group);
+    const auto& v = get_nodes_in_group(group);
     return v.empty() ? nullptr : v.front();
 }
 
@@ -219,6 +226,7 @@ void SceneTree::walk(Node* n, ProcessMode inherited, bool lists) {
         if (lists) {
             all_list_.insert(all_list_.end(), c->all.begin(), c->all.end());
             process_list_.insert(process_list_.end(), c->process.begin(), c->process.end());
+            early_list_.insert(early_list_.end(), c->early.begin(), c->early.end());
             time_list_.insert(time_list_.end(), c->time.begin(), c->time.end());
             input_list_.insert(input_list_.end(), c->input.begin(), c->input.end());
         }
@@ -231,10 +239,11 @@ void SceneTree::walk(Node* n, ProcessMode inherited, bool lists) {
         return;
     }
     n->resolved_mode_ = m;
-    size_t a0 = all_list_.size(), p0 = process_list_.size(), t0 = time_list_.size(), i0 = input_list_.size();
+    size_t a0 = all_list_.size(), p0 = process_list_.size(), t0 = time_list_.size(), i0 = input_list_.size(),
+           e0 = early_list_.size();
     all_list_.push_back(n);
     if (n->process_enabled_) process_list_.push_back(n);
-    if (n->wants_time_) time_list_.push_back(n);
+    if (n->wants_time_) (n->time_early_ ? early_list_ : time_list_).push_back(n);
     if (n->input_enabled_) input_list_.push_back(n);
     for (auto& ch : n->children_) walk(ch.get(), m, true);
     if (all_list_.size() - a0 < kCachedSubtree || n == root_.get()) {
@@ -248,6 +257,7 @@ void SceneTree::walk(Node* n, ProcessMode inherited, bool lists) {
     c.inherited = inherited;
     c.all.assign(all_list_.begin() + a0, all_list_.end());
     c.process.assign(process_list_.begin() + p0, process_list_.end());
+    c.early.assign(early_list_.begin() + e0, early_list_.end());
     c.time.assign(time_list_.begin() + t0, time_list_.end());
     c.input.assign(input_list_.begin() + i0, input_list_.end());
 }
@@ -259,6 +269,7 @@ void SceneTree::collect() {
         return;
     all_list_.clear();
     process_list_.clear();
+    early_list_.clear();
     time_list_.clear();
     input_list_.clear();
     order_next_ = 0;
@@ -322,22 +333,17 @@ void SceneTree::run_time_phase(double dt) {
     }
     std::erase_if(waits_, [](const std::shared_ptr<Wait>& w) { return !w->pending(); });
 
-    // Timers first, then animation players and everything else that runs on time, in tree order.
-    for (int pass = 0; pass < 2; ++pass) {
-        for (Node* n : time_list_) {
-            if (!runs_now(n)) continue;
-            if ((pass == 0) != n->time_early_) continue;
-            n->on_advance_time(dt);
-        }
-        if (pass == 0) {
-            // Tweens run between timers and animations.
-            for (size_t i = 0; i < tweens_.size(); ++i) {
-                auto t = tweens_[i];
-                t->advance(dt);
-            }
-            std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) { return t->finished(); });
-        }
+    // Timers first, then tweens, then animation players and everything else that runs on time, in
+    // tree order.
+    for (Node* n : early_list_)
+        if (runs_now(n)) n->on_advance_time(dt);
+    for (size_t i = 0; i < tweens_.size(); ++i) {
+        auto t = tweens_[i];
+        t->advance(dt);
     }
+    std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) { return t->finished(); });
+    for (Node* n : time_list_)
+        if (runs_now(n)) n->on_advance_time(dt);
 }
 
 void SceneTree::flush_end_of_frame() {
@@ -368,6 +374,7 @@ void SceneTree::flush_end_of_frame() {
         }
     }
     detached_to_free_.clear();
+    retired_groups_.clear();
 }
 
 void SceneTree::step() {

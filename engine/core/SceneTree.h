@@ -103,7 +103,11 @@ public:
 
     // --- groups ---
     /// Members in tree order (depth first). Nodes queued for freeing are still members this frame.
-    std::vector<Node*> get_nodes_in_group(const std::string& group);
+    /// The list is kept until the group's membership changes; one replaced while a caller walks it
+    /// stays readable until the end of the frame.
+    const std::vector<Node*>& get_nodes_in_group(const std::string& group);
+    /// Bumps whenever a member joins or leaves the group (or members move among their siblings).
+    uint64_t group_version(const std::string& group);
     Node* get_first_node_in_group(const std::string& group);
     /// Calls `fn` on each member in tree order.
     void call_group(const std::string& group, const std::function<void(Node*)>& fn);
@@ -182,10 +186,19 @@ private:
     std::deque<InputEvent> input_queue_;
     InputState input_state_;
     std::unordered_map<std::string, std::vector<Ref<Node>>> groups_;
-    struct GroupCache { uint64_t version = ~0ull; std::vector<Node*> nodes; };
+    struct GroupCache {
+        uint64_t changes = 0;  // membership changes seen
+        uint64_t built = ~0ull;  // `changes` (and order_moves_) the list was built at
+        uint64_t moves = ~0ull;
+        std::vector<Node*> nodes;
+    };
     std::unordered_map<std::string, GroupCache> group_cache_;
+    void group_changed(const std::string& group) { ++group_cache_[group].changes; }
+    // Lists replaced this frame, kept for callers still walking them.
+    std::vector<std::vector<Node*>> retired_groups_;
+    uint64_t order_moves_ = 0;  // siblings reordered anywhere (move_child): members may reorder
     // per-frame lists in tree order, walked again only when the shape, the flags or a mode changed
-    std::vector<Node*> all_list_, process_list_, time_list_, input_list_;
+    std::vector<Node*> all_list_, process_list_, early_list_, time_list_, input_list_;
     uint64_t lists_structure_ = ~0ull, lists_flags_ = 0, lists_mode_ = 0, lists_removals_ = 0;
     uint64_t removals_ = 0;  // nodes taken out of the tree
 

@@ -20,9 +20,7 @@ Mk* g_mk = nullptr;
 
 战场对象* fields_of(eng::Node* n) { return dynamic_cast<战场对象*>(n); }
 
-eng::Node2D* as2d(eng::Node* n) { return dynamic_cast<eng::Node2D*>(n); }
-
-bool in_preview(eng::Node* n) { return n->parent() && n->parent()->name() == "僵尸预览"; }
+eng::Node2D* as2d(eng::Node* n) { return n && n->is_canvas_item() ? static_cast<eng::Node2D*>(n) : nullptr; }
 
 double scene_x(eng::Node2D* n) { return n->global_position().x; }
 } // namespace
@@ -155,26 +153,24 @@ void Mk::植物换行动画(eng::Node* 植物, const std::string& 行数) {
 
 namespace {
 /// Whether an enemy outside the preview stands at or left of `横坐标`.
-bool 有敌人到(eng::SceneTree* tree, double 横坐标) {
-    if (!tree) return false;
-    for (eng::Node* n : tree->get_nodes_in_group("敌人")) {
-        auto* p = as2d(n);
-        if (!p || in_preview(n)) continue;
-        if (scene_x(p) <= 横坐标) return true;
+bool 有敌人到(const std::vector<敌人索引::项>& 敌人, double 横坐标) {
+    for (const auto& e : 敌人) {
+        if (!e.画 || e.预览) continue;
+        if (scene_x(e.画) <= 横坐标) return true;
     }
     return false;
 }
 } // namespace
 
-bool Mk::判断有没有僵尸(const std::string&) { return 场景.get() && 有敌人到(tree(), 草坪几何::kViewLimitX); }
+bool Mk::判断有没有僵尸(const std::string&) {
+    return 场景.get() && tree() && 有敌人到(敌人_.项们(*tree()), 草坪几何::kViewLimitX);
+}
 
 bool Mk::判断行里有没有僵尸(const std::string& 行数) {
     if (!场景.get() || !tree()) return false;
-    for (eng::Node* n : tree()->get_nodes_in_group("敌人")) {
-        auto* p = as2d(n);
-        auto* f = fields_of(n);
-        if (!p || !f) continue;
-        if (scene_x(p) <= 草坪几何::kViewLimitX && f->行数 == 行数) return true;
+    for (const auto& e : 敌人_.项们(*tree())) {
+        if (!e.画 || !e.字段 || e.字段->行数 != 行数) continue;
+        if (scene_x(e.画) <= 草坪几何::kViewLimitX) return true;
     }
     return false;
 }
@@ -182,30 +178,33 @@ bool Mk::判断行里有没有僵尸(const std::string& 行数) {
 namespace {
 /// The first enemy of the row whose offset along x from the plant passes `近`.
 template <class F>
-eng::Node* 行里离植物的敌人(eng::SceneTree* tree, const std::string& 行数, eng::Node* 植物, F&& 近) {
+eng::Node* 行里离植物的敌人(const std::vector<敌人索引::项>& 敌人, const std::string& 行数, eng::Node* 植物, F&& 近) {
     auto* plant = as2d(植物);
-    if (!plant || !tree) return nullptr;
+    if (!plant) return nullptr;
     double px = scene_x(plant);
-    for (eng::Node* n : tree->get_nodes_in_group("敌人")) {
-        auto* p = as2d(n);
-        auto* f = fields_of(n);
-        if (!p || !f || f->行数 != 行数) continue;
-        if (近(scene_x(p) - px)) return n;
+    for (const auto& e : 敌人) {
+        if (!e.画 || !e.字段 || e.字段->行数 != 行数) continue;
+        if (近(scene_x(e.画) - px)) return e.节点;
     }
     return nullptr;
 }
 } // namespace
 
 bool Mk::判断植物身前有没有僵尸(const std::string& 行数, eng::Node* 植物, double 距离) {
-    return 行里离植物的敌人(tree(), 行数, 植物, [距离](double d) { return d >= 0 && d < 距离; }) != nullptr;
+    if (!tree()) return false;
+    return 行里离植物的敌人(敌人_.项们(*tree()), 行数, 植物, [距离](double d) { return d >= 0 && d < 距离; }) !=
+           nullptr;
 }
 
 eng::Node* Mk::取植物身前身后的僵尸(const std::string& 行数, eng::Node* 植物, double 距离) {
-    return 行里离植物的敌人(tree(), 行数, 植物,
+    if (!tree()) return nullptr;
+    return 行里离植物的敌人(敌人_.项们(*tree()), 行数, 植物,
                             [距离](double d) { return (d >= 0 && d < 距离) || (-d >= 0 && -d < 距离); });
 }
 
-bool Mk::判断有没有僵尸进家() { return 场景.get() && 有敌人到(tree(), 草坪几何::kHouseLineX); }
+bool Mk::判断有没有僵尸进家() {
+    return 场景.get() && tree() && 有敌人到(敌人_.项们(*tree()), 草坪几何::kHouseLineX);
+}
 
 eng::Node* Mk::取最近的僵尸() {
     if (!tree()) return nullptr;

@@ -18,6 +18,7 @@
 #include "game/battle/Mk价格与墓碑.h"
 #include "game/battle/Mk生成器.h"
 #include "game/battle/场景属性.h"
+#include "game/battle/敌人索引.h"
 #include "game/battle/战场对象.h"
 #include "game/cards/Mk卡牌目录.h"
 #include "game/cards/Mk视觉效果.h"
@@ -194,6 +195,8 @@ private:
     int 行数类型() const;
     /// A new one-shot sound scene under the scene root: its player (nullptr without a live scene).
     eng::AudioPlayer* _新音效();
+    /// The enemy group as the row queries read it.
+    敌人索引 敌人_;
 };
 
 /// The global module while it is in a tree, else null.

@@ -5,14 +5,14 @@
 namespace 碰撞表 {
 
 namespace {
-// 区域                 层          掩码  监视   组
+// 区域, 层, 掩码, 监视, 组, 可点
 const 规则 k表[] = {
     // Zombie bodies meet plants, shots, ashes, cells and mowers, never one another.
     {"Area父僵尸", 1, 1 | 草方格层, true, 僵尸组},
     // A pole zombie's early-jump area looks for plants only.
     {"Area提前跳跃", 1, 1, true, 僵尸组},
-    // Walking markers are only found (by cells and arrows); they watch nothing themselves.
-    {"Area僵尸移动", 僵尸移动层, 0, false, 0},
+    // Walking markers are only found (by cells and arrows); they watch nothing and take no mouse.
+    {"Area僵尸移动", 僵尸移动层, 0, false, 0, false},
     // Lawn cells take the mouse and are found by zombie bodies; they watch nothing.
     {"Area草方格", 草方格层, 1, false, 0},
 };
@@ -30,6 +30,7 @@ void 套用(eng::Area& 区域) {
     区域.collision_layer = r->层;
     区域.collision_mask = r->掩码;
     区域.monitoring = r->监视;
+    区域.input_pickable = r->可点;
     区域.set_collision_group(r->组);
 }
 

@@ -26,6 +26,8 @@ struct 规则 {
     uint32_t 掩码 = 1;
     bool 监视 = true;
     uint32_t 组 = 0;
+    /// Takes the mouse (hover and presses).
+    bool 可点 = true;
 };
 
 /// The row of an area name, or null when the area keeps the engine's rule.

@@ -68,10 +68,10 @@ void hide_looks(eng::Node* container) {
 
 eng::AnimationPlayer* 父僵尸原版::动画() const {
     // Looked up once: the rig asks for its player several times a frame.
-    if (auto* ap = 动画_.get(); ap && ap->parent() == this) return ap;
-    auto* ap = get<eng::AnimationPlayer>("AnimationPlayer");
-    动画_ = eng::Ref<eng::AnimationPlayer>(ap);
-    return ap;
+    if (动画_.形状 == subtree_version()) return 动画_.播放器;
+    动画_.播放器 = get<eng::AnimationPlayer>("AnimationPlayer");
+    动画_.形状 = subtree_version();
+    return 动画_.播放器;
 }
 eng::Area* 父僵尸原版::身体区域() const { return get<eng::Area>("Area父僵尸"); }
 

@@ -162,5 +162,14 @@ private:
     bool _掉头后掉血(double 每帧);
     bool 已缩放_ = false;
     bool 已移除_ = false;
-    mutable eng::Ref<eng::AnimationPlayer> 动画_;
+    // The player, found again only when the zombie's own subtree changed shape (it cannot go
+    // without that).
+    struct 找过的播放器 {
+        eng::AnimationPlayer* 播放器 = nullptr;
+        uint64_t 形状 = ~0ull;
+        找过的播放器() = default;
+        找过的播放器(const 找过的播放器&) {}  // a copy finds its own
+        找过的播放器& operator=(const 找过的播放器&) { return *this; }
+    };
+    mutable 找过的播放器 动画_;
 };

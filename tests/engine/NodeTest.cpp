@@ -87,6 +87,24 @@ TEST(Node, FreedMidFrameStillSeenByGroupScanThenGone) {
     EXPECT_EQ(f.tree->get_nodes_in_group("僵尸"), std::vector<Node*>{b});
 }
 
+TEST(Node, GroupListIsKeptUntilItsMembersChangeAndSurvivesAWalkThatChangesThem) {
+    HeadlessFixture f;
+    Node* a = f.root()->make_child<Node>("a");
+    a->add_to_group("g");
+    const Node* const* first = f.tree->get_nodes_in_group("g").data();
+    f.root()->make_child<Node>("elsewhere");  // the tree changes, the group does not
+    EXPECT_EQ(f.tree->get_nodes_in_group("g").data(), first);
+    std::vector<std::string> walked;
+    for (Node* n : f.tree->get_nodes_in_group("g")) {
+        walked.push_back(n->name());
+        f.root()->make_child<Node>("b")->add_to_group("g");  // the list is renewed under the walk
+        EXPECT_EQ(f.tree->get_nodes_in_group("g").size(), 2u);
+    }
+    EXPECT_EQ(walked, std::vector<std::string>{"a"});
+    a->remove_from_group("g");
+    EXPECT_EQ(f.tree->get_nodes_in_group("g").size(), 1u);
+}
+
 TEST(Node, GroupScanIsTreeOrder) {
     HeadlessFixture f;
     Node* x = f.root()->make_child<Node>("x");
