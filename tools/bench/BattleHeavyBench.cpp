@@ -1,17 +1,37 @@
 // Frame cost of whole battles played through the battle runner: a heavy one (45 shooters, 300
 // zombies and the peas that follow) and a typical one (15 plants, 20 zombies). Each benchmark
-// iteration is one battle frame; the counters give the median frame cost and how many times faster
-// than real time the battle runs.
+// iteration is one battle frame; the counters give the median frame cost, how many times faster
+// than real time the battle runs and the heap allocations of a frame. BM_BareBattle is the same
+// heavy work as a bare loop over plain arrays, the floor the heavy frame is compared with.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
+#include <new>
+#include <random>
 #include <vector>
 
 #include "game/battle/mk.h"
 #include "tools/battle/跑测.h"
+
+// Every heap allocation of the process is counted, so a frame's allocations can be told.
+namespace {
+std::atomic<uint64_t> g_allocs{0};
+}
+void* operator new(std::size_t n) {
+    g_allocs.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return operator new(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -47,11 +67,15 @@ void 跑帧(benchmark::State& st, const 跑测::场景& s, double 预热秒) {
     b.步(static_cast<int>(预热秒 * 60));
     std::vector<double> ms;
     ms.reserve(st.max_iterations);
+    uint64_t allocs = 0;
     for (auto _ : st) {
         auto t0 = std::chrono::steady_clock::now();
+        uint64_t a0 = g_allocs.load(std::memory_order_relaxed);
         b.步(1);
+        allocs += g_allocs.load(std::memory_order_relaxed) - a0;
         ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }
+    st.counters["allocs_per_frame"] = ms.empty() ? 0 : static_cast<double>(allocs) / ms.size();
     std::vector<double> sorted = ms;
     std::sort(sorted.begin(), sorted.end());
     double total = 0;
@@ -77,6 +101,100 @@ void 跑帧(benchmark::State& st, const 跑测::场景& s, double 预热秒) {
 // 45 shooters against 300 zombies: 30 s of battle once the first zombies are in view.
 void BM_HeavyBattle(benchmark::State& st) { 跑帧(st, 重战(), 15); }
 BENCHMARK(BM_HeavyBattle)->Iterations(1800)->Unit(benchmark::kMicrosecond);
+
+// The heavy battle's work with no engine: 45 shooters, 300 zombies and their peas as plain arrays
+// of boxes, every overlap found by testing boxes against each other as a small game without an
+// engine would. Zombies walk left and bite the shooter whose box they meet; a shooter with a zombie
+// ahead in its row and in view fires a pea every 1.35 s (two every third column); peas fly 5.8 a
+// frame and hit the first zombie whose box they meet. A fallen zombie comes back at the far end, so
+// the load stays as heavy.
+struct 裸战 {
+    struct 盒 {
+        double x, y, 半宽, 半高;
+        bool 碰(const 盒& o) const { return std::abs(x - o.x) < 半宽 + o.半宽 && std::abs(y - o.y) < 半高 + o.半高; }
+    };
+    struct 僵尸 { 盒 b; int 行; int 血; int 咬; int 出场; };
+    struct 射手 { 盒 b; int 行; int 血; int 冷却; int 连发; };
+    struct 豌豆 { 盒 b; int 行; };
+    std::vector<僵尸> 僵尸们;
+    std::vector<射手> 射手们;
+    std::vector<豌豆> 豌豆们;
+    std::mt19937 rng{11};
+    int 帧数 = 0;
+
+    static 盒 僵尸盒(double x, int 行) { return {x, 120.0 + 100 * 行, 15, 35}; }
+
+    裸战() {
+        for (int r = 0; r < 5; ++r)
+            for (int c = 0; c < 9; ++c)
+                射手们.push_back({{40.0 + c * 80, 145.0 + 100 * r, 25, 30}, r, 300, 81 * c % 60, c % 3 == 2 ? 2 : 1});
+        // Ten a second for 30 s, at the runner's random spawn x.
+        for (int i = 0; i < 300; ++i)
+            僵尸们.push_back({僵尸盒(1000.0 + rng() % 19, i % 5), i % 5, i % 4 == 0 ? 640 : 270, 0, i * 6});
+        豌豆们.reserve(1024);
+    }
+
+    void 帧() {
+        ++帧数;
+        // Zombies walk, or bite the shooter whose box they meet.
+        for (auto& z : 僵尸们) {
+            if (z.出场 > 帧数) continue;
+            射手* 吃 = nullptr;
+            for (auto& s : 射手们)
+                if (s.血 > 0 && s.行 == z.行 && s.b.碰(z.b)) 吃 = &s;
+            if (!吃) z.b.x -= 0.3;
+            else if (++z.咬 % 30 == 0) 吃->血 -= 50;
+        }
+        // Shooters fire at a zombie ahead in their row that is in view.
+        for (auto& s : 射手们) {
+            if (s.血 <= 0 || --s.冷却 > 0) continue;
+            bool 有 = false;
+            for (auto& z : 僵尸们) 有 = 有 || (z.出场 <= 帧数 && z.行 == s.行 && z.b.x >= s.b.x && z.b.x <= 788);
+            if (!有) {
+                s.冷却 = 1;
+                continue;
+            }
+            for (int k = 0; k < s.连发; ++k) 豌豆们.push_back({{s.b.x + 20 + k * 20, s.b.y - 15, 7, 7}, s.行});
+            s.冷却 = 81;
+        }
+        // Peas fly and hit the first zombie they meet; a fallen one comes back.
+        size_t keep = 0;
+        for (size_t i = 0; i < 豌豆们.size(); ++i) {
+            豌豆 p = 豌豆们[i];
+            p.b.x += 5.8;
+            bool hit = false;
+            for (auto& z : 僵尸们) {
+                if (z.出场 > 帧数 || !p.b.碰(z.b)) continue;
+                z.血 -= 20;
+                if (z.血 <= 0) z = {僵尸盒(1000.0 + rng() % 19, z.行), z.行, 270, 0, 帧数};
+                hit = true;
+                break;
+            }
+            if (!hit && p.b.x < 1100) 豌豆们[keep++] = p;
+        }
+        豌豆们.resize(keep);
+    }
+};
+
+void BM_BareBattle(benchmark::State& st) {
+    裸战 b;
+    for (int i = 0; i < 15 * 60; ++i) b.帧();
+    std::vector<double> ms;
+    for (auto _ : st) {
+        auto t0 = std::chrono::steady_clock::now();
+        b.帧();
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    std::sort(ms.begin(), ms.end());
+    st.counters["median_ms"] = ms.empty() ? 0 : ms[ms.size() / 2];
+    int left = 0;
+    size_t peas = 0;
+    for (auto& s : b.射手们) left += s.血 > 0;
+    peas = b.豌豆们.size();
+    st.counters["plants_left"] = left;
+    st.counters["peas_flying"] = static_cast<double>(peas);
+}
+BENCHMARK(BM_BareBattle)->Iterations(1800)->Unit(benchmark::kMicrosecond);
 
 // 15 plants against 20 zombies arriving over a minute: 90 s of battle.
 void BM_TypicalBattle(benchmark::State& st) { 跑帧(st, 常战(), 0); }
