@@ -316,14 +316,19 @@ void 父游戏场景::_on_合成台计时_timeout() {
 
 // --- recipe panel ---
 
+namespace {
+// Folded behind the base library, none of the splice panel's cards, table or buttons takes the mouse.
+constexpr const char* k枝合面板内容[] = {"卡牌库/枝合卡牌库/卡牌容器", "卡牌库/枝合卡牌库/已解锁配方按钮",
+                                         "卡牌库/枝合卡牌库/解锁新植物按钮", "卡牌库/枝合卡牌库/已解锁新植物",
+                                         "卡牌库/枝合卡牌库/合成台", "卡牌库/枝合卡牌库/合成台预览"};
+} // namespace
+
 void 父游戏场景::_显示枝合卡牌() {
-    show_node(get_node_or_null("卡牌库/枝合卡牌库/卡牌容器"), true);
-    show_node(get_node_or_null("卡牌库/枝合卡牌库/已解锁配方按钮"), true);
+    for (const char* n : k枝合面板内容) show_node(get_node_or_null(n), true);
 }
 
 void 父游戏场景::_隐藏枝合卡牌() {
-    show_node(get_node_or_null("卡牌库/枝合卡牌库/卡牌容器"), false);
-    show_node(get_node_or_null("卡牌库/枝合卡牌库/已解锁配方按钮"), false);
+    for (const char* n : k枝合面板内容) show_node(get_node_or_null(n), false);
 }
 
 void 父游戏场景::_展开枝合配方槽() {

@@ -15,6 +15,9 @@ const 规则 k表[] = {
     {"Area僵尸移动", 僵尸移动层, 0, false, 0, false},
     // Lawn cells take the mouse and are found by zombie bodies; they watch nothing.
     {"Area草方格", 草方格层, 1, false, 0},
+    // Seed cards find the belt card before them; library cards only take the mouse.
+    {"Area卡牌", 卡牌层, 卡牌层, true, 0},
+    {"Area库中卡牌", 0, 0, false, 0},
 };
 } // namespace
 

@@ -16,6 +16,8 @@ namespace 碰撞表 {
 inline constexpr uint32_t 僵尸移动层 = 1u << 1;
 /// Layer of the lawn cells' "Area草方格": only the zombies' bodies watch it (for water).
 inline constexpr uint32_t 草方格层 = 1u << 2;
+/// Layer of the seed cards' "Area卡牌": cards meet only cards (a belt card waits behind another).
+inline constexpr uint32_t 卡牌层 = 1u << 3;
 /// The group of zombie-side bodies: zombies in a crowd need not meet each other. A charmed zombie
 /// leaves it and meets them all again (it eats enemies, and they it).
 inline constexpr uint32_t 僵尸组 = 1;

@@ -1,5 +1,7 @@
 #include "game/scenes/卡牌模板.h"
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -10,6 +12,8 @@
 #include "engine/ui/ProgressBar.h"
 #include "game/battle/mk.h"
 #include "game/battle/父铲子.h"
+#include "game/battle/父游戏场景.h"
+#include "game/cards/库中卡牌子类.h"
 #include "game/cards/父卡牌.h"
 #include "game/scenes/射手模板.h"
 #include "game/scenes/战斗模板.h"
@@ -64,11 +68,11 @@ std::string 植物名之(const std::string& 卡牌名) { return 卡牌名.substr
 void 写名字(eng::Look& l, const std::string& 名, double y) {
     const size_t 行宽 = 4 * 3;
     if (名.size() <= 行宽) {
-        l.text({24, y + 6}, 名, 10, 配色::字, eng::TextAlign::Center);
+        l.text({24, y + 8}, 名, 10, 配色::字, eng::TextAlign::Center);
         return;
     }
     l.text({24, y}, 名.substr(0, 行宽), 10, 配色::字, eng::TextAlign::Center);
-    l.text({24, y + 13}, 名.substr(行宽), 10, 配色::字, eng::TextAlign::Center);
+    l.text({24, y + 12}, 名.substr(行宽), 10, 配色::字, eng::TextAlign::Center);
 }
 
 eng::Animation 抛物线(double 长度, double 宽, double 高) {
@@ -82,6 +86,40 @@ eng::Animation 抛物线(double 长度, double 宽, double 高) {
     return a;
 }
 
+/// The face of a card: its frame, a plant glyph and the plant's name; the price box at the bottom.
+eng::Node2D* 画卡面(eng::Node* 卡, const std::string& 植物名, bool 合成, bool 机甲) {
+    auto* pic = 战斗模板::part(卡, "卡牌底图");
+    Color 底 = 合成 ? 配色::合成底 : 配色::原版底, 边 = 合成 ? 配色::合成边 : 配色::原版边;
+    if (机甲) 底 = 配色::机甲底, 边 = 配色::机甲边;
+    pic->look.round_rect(Rect2(0, 0, 卡牌大小.x, 卡牌大小.y), 5, 底).outlined(边, 2);
+    pic->look.circle({24, 14}, 9, 边.lerp(Color{1, 1, 1, 1}, 0.3f));
+    写名字(pic->look, 植物名, 25);
+    pic->look.rect(Rect2(4, 52, 40, 13), 配色::价格底);
+    return pic;
+}
+
+eng::Label* 价格标签(eng::Node* parent) {
+    auto* price = parent->make_child<eng::Label>("价格", "0", 11);
+    price->set_position({4, 52});
+    price->set_size({40, 13});
+    price->set_align(eng::TextAlign::Center);
+    price->set_vcenter(true);
+    price->set_color(配色::字);
+    return price;
+}
+
+/// The hover hint above a card, hidden until the mouse is over it.
+void 加提示(eng::Node* 卡) {
+    auto* hint = 战斗模板::part(卡, "提示", {24, -16});
+    hint->set_z_index(5);
+    hint->look.round_rect(Rect2(-50, -12, 100, 22), 5, 配色::提示底);
+    auto* text = hint->make_child<eng::Label>("说明", "", 12);
+    text->set_position({-50, -12});
+    text->set_size({100, 22});
+    text->set_align(eng::TextAlign::Center);
+    text->set_vcenter(true);
+}
+
 std::unique_ptr<eng::Node> 构建卡牌(const std::string& 路径) {
     const std::string 卡牌名 = 卡牌名之(路径);
     std::unique_ptr<父卡牌> c = 卡牌名 == "三发射手卡牌" ? std::make_unique<::三发射手卡牌>()
@@ -91,41 +129,20 @@ std::unique_ptr<eng::Node> 构建卡牌(const std::string& 路径) {
     const bool 合成 = 路径.rfind("资源/合成植物/", 0) == 0;
     if (卡牌名 == "植物机甲卡牌") c->卡牌内容类型 = "植物机甲";
     c->set_size(卡牌大小);
-    const Rect2 全(0, 0, 卡牌大小.x, 卡牌大小.y);
 
-    auto* pic = 战斗模板::part(c.get(), "卡牌底图");
-    Color 底 = 合成 ? 配色::合成底 : 配色::原版底, 边 = 合成 ? 配色::合成边 : 配色::原版边;
-    if (c->卡牌内容类型 == "植物机甲") 底 = 配色::机甲底, 边 = 配色::机甲边;
-    pic->look.round_rect(全, 5, 底).outlined(边, 2);
-    pic->look.circle({24, 20}, 11, 边.lerp(Color{1, 1, 1, 1}, 0.3f));
-    写名字(pic->look, 植物名之(卡牌名), 33);
-    pic->look.rect(Rect2(4, 52, 40, 13), 配色::价格底);
-
-    auto* price = c->make_child<eng::Label>("价格", "0", 11);
-    price->set_position({4, 52});
-    price->set_size({40, 13});
-    price->set_align(eng::TextAlign::Center);
-    price->set_vcenter(true);
-    price->set_color(配色::字);
+    auto* pic = 画卡面(c.get(), 植物名之(卡牌名), 合成, c->卡牌内容类型 == "植物机甲");
+    价格标签(c.get());
 
     auto* bar = c->make_child<eng::ProgressBar>("冷却进度条", 卡牌大小);
     bar->set_fill_mode(eng::ProgressBar::Fill::TopToBottom);
     bar->set_colors(配色::冷却, Color{0, 0, 0, 0});
     bar->hide();
 
-    auto* hint = 战斗模板::part(c.get(), "提示", {24, -16});
-    hint->set_z_index(5);
-    hint->look.round_rect(Rect2(-50, -12, 100, 22), 5, 配色::提示底);
-    auto* text = hint->make_child<eng::Label>("说明", "", 12);
-    text->set_position({-50, -12});
-    text->set_size({100, 22});
-    text->set_align(eng::TextAlign::Center);
-    text->set_vcenter(true);
+    (void)pic;
+    加提示(c.get());
 
     auto* area = 战斗模板::area(c.get(), "Area卡牌", 卡牌大小, 卡牌大小 * 0.5);
-    area->collision_layer = 卡牌层;
-    area->collision_mask = 卡牌层;
-    area->input_pickable = false;
+    area->input_pickable = false;  // its button takes the presses
 
     auto* button = c->make_child<eng::BaseButton>("按钮");
     button->set_size(卡牌大小);
@@ -143,6 +160,94 @@ std::unique_ptr<eng::Node> 构建卡牌(const std::string& 路径) {
 
     c->claim_descendants();
     return c;
+}
+
+// --- library cards ---
+
+template <class T>
+std::function<std::unique_ptr<父库中卡牌>()> 库类() {
+    return [] { return std::unique_ptr<父库中卡牌>(std::make_unique<T>()); };
+}
+
+/// Each library card class with the card scene it makes (its own scene stands beside that one).
+struct 库卡值 {
+    const char* 卡牌路径;
+    std::function<std::unique_ptr<父库中卡牌>()> 类;
+};
+
+const std::vector<库卡值>& 库卡表() {
+    static const std::vector<库卡值> t = {
+        {"资源/植物/叶子/叶子卡牌", 库类<库中叶子卡牌>()},
+        {"资源/植物/向日葵/向日葵卡牌", 库类<库中向日葵卡牌>()},
+        {"资源/植物/豌豆射手/豌豆射手卡牌", 库类<库中豌豆射手卡牌>()},
+        {"资源/植物/双发射手/双发射手卡牌", 库类<库中双发射手卡牌>()},
+        {"资源/植物/小喷菇/小喷菇卡牌", 库类<库中小喷菇卡牌>()},
+        {"资源/植物/咖啡豆/咖啡豆卡牌", 库类<库中咖啡豆卡牌>()},
+        {"资源/植物/阳光菇/阳光菇卡牌", 库类<库中阳光菇卡牌>()},
+        {"资源/植物/坚果/坚果卡牌", 库类<库中坚果卡牌>()},
+        {"资源/植物/樱桃炸弹/樱桃炸弹卡牌", 库类<库中樱桃炸弹卡牌>()},
+        {"资源/植物/大喷菇/大喷菇卡牌", 库类<库中大喷菇卡牌>()},
+        {"资源/植物/土豆雷/土豆雷卡牌", 库类<库中土豆雷卡牌>()},
+        {"资源/植物/寒冰射手/寒冰射手卡牌", 库类<库中寒冰射手卡牌>()},
+        {"资源/植物/火爆辣椒/火爆辣椒卡牌", 库类<库中火爆辣椒卡牌>()},
+        {"资源/植物/杨桃/杨桃卡牌", 库类<库中杨桃卡牌>()},
+        {"资源/植物/墓碑吞噬者/墓碑吞噬者卡牌", 库类<库中墓碑吞噬者卡牌>()},
+        {"资源/植物/双子向日葵/双子向日葵卡牌", 库类<库中双子向日葵卡牌>()},
+        {"资源/植物/花盆/花盆卡牌", 库类<库中花盆卡牌>()},
+        {"资源/植物/荷叶/荷叶卡牌", 库类<库中荷叶卡牌>()},
+        {"资源/植物/猫尾草/猫尾草卡牌", 库类<库中猫尾草卡牌>()},
+        {"资源/植物/忧郁菇/忧郁菇卡牌", 库类<库中忧郁菇卡牌>()},
+        {"资源/植物/机枪射手/机枪射手卡牌", 库类<库中机枪射手卡牌>()},
+        {"资源/植物/毁灭菇/毁灭菇卡牌", 库类<库中毁灭菇卡牌>()},
+        {"资源/植物/魅惑菇/魅惑菇卡牌", 库类<库中魅惑菇卡牌>()},
+        {"资源/合成植物/三发射手/三发射手卡牌", 库类<库中三发射手卡牌>()},
+        {"资源/合成植物/双发射手坚果/双发射手坚果卡牌", 库类<库中双发射手坚果卡牌>()},
+        {"资源/合成植物/双发寒冰坚果/双发寒冰坚果卡牌", 库类<库中双发寒冰坚果卡牌>()},
+        {"资源/合成植物/坚果保龄球射手/保龄球射手卡牌", 库类<库中保龄球射手卡牌>()},
+        {"资源/合成植物/坚果保龄球射手/樱桃保龄球射手/樱桃保龄球射手卡牌", 库类<库中樱桃保龄球射手卡牌>()},
+        {"资源/合成植物/小喷豌豆射手/小喷豌豆射手卡牌", 库类<库中小喷豌豆射手卡牌>()},
+        {"资源/合成植物/坚果小喷菇/坚果小喷菇卡牌", 库类<库中坚果小喷菇卡牌>()},
+        {"资源/合成植物/豌豆小喷菇/豌豆小喷菇卡牌", 库类<库中豌豆小喷菇卡牌>()},
+        {"资源/合成植物/杨桃菇/杨桃小喷菇卡牌", 库类<库中杨桃小喷菇卡牌>()},
+        {"资源/合成植物/寒冰大喷菇/寒冰机枪大喷菇卡牌", 库类<库中寒冰机枪大喷菇卡牌>()},
+        {"资源/合成植物/忧郁杨桃/忧郁杨桃卡牌", 库类<库中忧郁杨桃卡牌>()},
+        {"资源/合成植物/毁灭菇射手/毁灭菇射手卡牌", 库类<库中毁灭菇射手卡牌>()},
+        {"资源/合成植物/樱花炸弹/樱花炸弹卡牌", 库类<库中樱花炸弹卡牌>()},
+        {"资源/合成植物/绯樱土豆雷/绯樱土豆雷卡牌", 库类<库中绯樱土豆雷卡牌>()},
+        {"资源/合成植物/辣椒土豆雷/辣椒土豆雷卡牌", 库类<库中辣椒土豆雷卡牌>()},
+        {"资源/合成植物/坚果吞噬者/坚果吞噬者卡牌", 库类<库中坚果吞噬者卡牌>()},
+        {"资源/合成植物/魅惑菇猫尾草/魅惑菇猫尾草卡牌", 库类<库中魅惑菇猫尾草卡牌>()},
+    };
+    return t;
+}
+
+std::string 库卡路径之(const std::string& 卡牌路径) {
+    size_t cut = 卡牌路径.rfind('/') + 1;
+    return 卡牌路径.substr(0, cut) + "库中" + 卡牌路径.substr(cut);
+}
+
+std::unique_ptr<父库中卡牌> 构建库中卡牌(const 库卡值& v) {
+    const std::string 植物名 = 植物名之(卡牌名之(v.卡牌路径));
+    auto c = v.类();
+    c->set_name(植物名);
+    c->set_size(卡牌大小);
+    auto* pic = 画卡面(c.get(), 植物名, std::string(v.卡牌路径).rfind("资源/合成植物/", 0) == 0, false);
+    价格标签(pic);
+    for (auto [名, 暗] : {std::pair{"卡牌全暗", 0.6f}, std::pair{"卡牌半暗", 0.3f}}) {
+        auto* overlay = 战斗模板::part(c.get(), 名);
+        overlay->look.round_rect(Rect2(0, 0, 卡牌大小.x, 卡牌大小.y), 5, Color{0, 0, 0, 暗});
+        overlay->hide();
+    }
+    加提示(c.get());
+    战斗模板::area(c.get(), "Area库中卡牌", 卡牌大小, 卡牌大小 * 0.5);
+    c->claim_descendants();
+    return c;
+}
+
+const 库卡值* 库卡之(const std::string& 卡牌路径) {
+    for (auto& v : 库卡表())
+        if (卡牌路径 == v.卡牌路径) return &v;
+    return nullptr;
 }
 
 std::unique_ptr<eng::Node> 构建铲子(const std::string& 名) {
@@ -184,7 +289,35 @@ const std::vector<std::string>& 卡牌路径() {
     return v;
 }
 
+std::string 库中卡牌路径(const std::string& 卡牌路径) { return 库卡之(卡牌路径) ? 库卡路径之(卡牌路径) : ""; }
+
+void 摆放测试卡牌库(父游戏场景& 关卡) {
+    auto 摆 = [](eng::Node* 容器, const std::string& 卡牌路径, bool 已解锁, bool 按卡牌名) {
+        const 库卡值* v = 库卡之(卡牌路径);
+        if (!容器 || !v) return;
+        auto c = 构建库中卡牌(*v);
+        c->已解锁 = 已解锁;
+        if (按卡牌名) c->set_name(卡牌名之(卡牌路径));
+        容器->add_child(std::move(c));
+    };
+    eng::Node* 卡牌库 = 关卡.get_node_or_null("卡牌库/卡牌容器");
+    eng::Node* 枝合 = 关卡.get_node_or_null("卡牌库/枝合卡牌库/卡牌容器");
+    eng::Node* 新植物 = 关卡.get_node_or_null("卡牌库/枝合卡牌库/已解锁新植物/卡牌容器");
+    for (auto& v : 库卡表()) {
+        const std::string 路径 = v.卡牌路径;
+        if (路径.ends_with("叶子卡牌")) continue;
+        if (路径.rfind("资源/植物/", 0) == 0) {
+            // A plant's base and splice cards share one file: equal scene values.
+            摆(卡牌库, 路径, true, false);
+            摆(枝合, 路径, true, false);
+        } else {
+            摆(新植物, 路径, false, true);
+        }
+    }
+}
+
 void 注册(eng::ResourceRegistry& 表) {
+    for (auto& v : 库卡表()) 表.add(库卡路径之(v.卡牌路径), [&v] { return std::unique_ptr<eng::Node>(构建库中卡牌(v)); });
     for (const std::string& 路径 : 卡牌路径()) 表.add(路径, [路径] { return 构建卡牌(路径); });
     for (auto& [名, 路径] : Mk卡牌目录::合成卡牌表())
         if (!名.ends_with("卡牌")) 表.add(路径, [名 = 名] { return 构建铲子(名); });

@@ -2,7 +2,6 @@
 // Scene templates of the cards: one seed-card scene per catalogue entry (and the two cards reached
 // only through their library cards), the three fused shovels, the loose-card holder, and the card
 // scenes' values (the plant each makes, its cooldown, its look) in one table.
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 namespace eng {
 class ResourceRegistry;
 }
+class 父游戏场景;
 
 namespace 卡牌模板 {
 /// Registers every card scene, the fused shovels and "资源/植物/卡牌容器".
@@ -19,8 +19,6 @@ void 注册(eng::ResourceRegistry& 表);
 /// A card on the bars and in the libraries; the n-th card of a bar stands at 50·n.
 inline constexpr eng::Vec2 卡牌大小{48, 68};
 inline constexpr double 卡牌间距 = 50;
-/// Collision layer of the cards' areas: cards meet only cards (the belt's neighbour test).
-inline constexpr uint32_t 卡牌层 = 1u << 3;
 
 /// The plant template of a card scene ("" for a path that is no card scene).
 std::string 植物路径(const std::string& 卡牌路径);
@@ -28,4 +26,9 @@ std::string 植物路径(const std::string& 卡牌路径);
 int 冷却时间(const std::string& 卡牌名);
 /// Every card scene path, in catalogue order.
 const std::vector<std::string>& 卡牌路径();
+/// The scene of the library card that makes the card at `卡牌路径` ("" when no library card does).
+std::string 库中卡牌路径(const std::string& 卡牌路径);
+/// The test levels' libraries: the 22 base cards unlocked in the base and the splice library, the
+/// 17 fused cards locked in the unlocked-new-plant list.
+void 摆放测试卡牌库(父游戏场景& 关卡);
 } // namespace 卡牌模板

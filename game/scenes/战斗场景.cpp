@@ -21,6 +21,9 @@
 #include "game/battle/草坪几何.h"
 #include "game/battle/音效表.h"
 #include "game/levels/测试关卡.h"
+#include "game/cards/父库中卡牌.h"
+#include "game/scenes/卡牌模板.h"
+#include "engine/ui/Container.h"
 #include "game/scenes/草地方格模板.h"
 
 using eng::Color;
@@ -127,27 +130,47 @@ void add_grid(eng::Node* lawn, const std::string& name, int rows, const 父游�
             grid->add_child(草地方格模板::构建(rows, r, c, s.行类型(r) == "水路" ? "水池" : "草地"));
 }
 
+/// A row of cards (the bars, the crafting table): card n at 50·n.
+eng::HBoxContainer* card_row(eng::Node* parent, Vec2 pos) {
+    auto* row = add<eng::HBoxContainer>(parent, "卡牌容器", pos, 卡牌模板::卡牌间距 - 卡牌模板::卡牌大小.x);
+    row->mouse_filter = eng::MouseFilter::Ignore;
+    return row;
+}
+
+/// A library grid of `columns` cards a row, drawn at `scale`.
+eng::FlowContainer* card_grid(eng::Node* parent, Vec2 pos, int columns, double scale) {
+    const double gap = 卡牌模板::卡牌间距 - 卡牌模板::卡牌大小.x;
+    auto* grid = add<eng::FlowContainer>(parent, "卡牌容器", pos, gap, gap);
+    grid->set_size({columns * 卡牌模板::卡牌间距, 0});
+    grid->set_scale({scale, scale});
+    grid->mouse_filter = eng::MouseFilter::Ignore;
+    return grid;
+}
+
 void add_top_bar(父游戏场景& root) {
     auto* bar = add<太阳收集器模块>(&root, "太阳收集器模块", 布局::顶栏);
     bar->set_z_index(布局::顶栏z);
-    bar->look.round_rect({8, 0, 112, 86}, 6, 配色::木板).outlined(配色::木板边, 3);
+    bar->look.round_rect({4, 0, 92, 86}, 6, 配色::木板).outlined(配色::木板边, 3);
     auto icon = 太阳外观(20);
     for (auto& sh : icon.shapes) {
-        sh.pos += Vec2{64, 30};
-        for (auto& p : sh.points) p += Vec2{64, 30};
+        sh.pos += Vec2{50, 30};
+        for (auto& p : sh.points) p += Vec2{50, 30};
         bar->look.shapes.push_back(sh);
     }
-    label(bar, "阳光值", {14, 58}, {100, 24}, "50", 20, 配色::暗字);
+    label(bar, "阳光值", {4, 58}, {92, 24}, "50", 20, 配色::暗字);
 
-    auto* seeds = add(bar, "卡牌槽", {124, 0});
-    seeds->look.round_rect({0, 0, 440, 86}, 6, 配色::木板).outlined(配色::木板边, 3);
-    for (int i = 0; i < 8; ++i) seeds->look.rect({6 + i * 54.0, 8, 50, 70}, 配色::槽位);
-    add(seeds, "卡牌容器", {6, 8});
+    // Two bars of eight cards: the seed bar and the new-plant bar.
+    const double bar_w = 8 * 卡牌模板::卡牌间距 + 8;
+    auto* seeds = add<::卡牌槽>(bar, "卡牌槽", {98, 0});
+    seeds->look.round_rect({0, 0, bar_w, 86}, 6, 配色::木板).outlined(配色::木板边, 3);
+    for (int i = 0; i < 8; ++i)
+        seeds->look.rect({4 + i * 卡牌模板::卡牌间距, 9, 卡牌模板::卡牌大小.x, 卡牌模板::卡牌大小.y}, 配色::槽位);
+    card_row(seeds, {4, 9});
 
-    auto* fused = add(bar, "卡牌槽新植物", {568, 0});
-    fused->look.round_rect({0, 0, 224, 86}, 6, 配色::枝合).outlined(配色::木板边, 3);
-    fused->look.text({112, 2}, "新植物", 12, 配色::文字, eng::TextAlign::Center);
-    add(fused, "卡牌容器", {6, 16});
+    auto* fused = add<::卡牌槽新植物>(bar, "卡牌槽新植物", {98 + bar_w + 2, 0});
+    fused->look.round_rect({0, 0, bar_w, 86}, 6, 配色::枝合).outlined(配色::木板边, 3);
+    fused->look.text({bar_w / 2, 36}, "新植物", 14, Color::rgb8(200, 230, 200), eng::TextAlign::Center);
+    card_row(fused, {4, 9});
 
     auto tool_slot = [&](const std::string& name, Vec2 pos, const std::string& tool_label, bool visible) {
         // The slot's origin is where its tool rests, so a returned tool lands on it.
@@ -162,33 +185,35 @@ void add_top_bar(父游戏场景& root) {
         add(slot, "新道具");
         slot->set_visible(visible);
     };
-    tool_slot("铲子槽", {800, 0}, "铲子", false);
-    tool_slot("锤子槽", {876, 0}, "锤子", true);
+    tool_slot("铲子槽", {98 + 2 * bar_w + 6, 0}, "铲子", false);
+    tool_slot("锤子槽", {98 + 2 * bar_w + 80, 0}, "锤子", true);
 }
 
 void add_library(父游戏场景& root) {
-    auto* lib = add(&root, "卡牌库", 布局::卡牌库);
+    auto* lib = add<::卡牌库>(&root, "卡牌库", 布局::卡牌库);
     lib->set_z_index(布局::卡牌库z);
     lib->look.round_rect({0, 0, 430, 258}, 8, 配色::木板).outlined(配色::木板边, 4);
     lib->look.text({16, 8}, "选择你的植物", 18, 配色::文字);
-    add(lib, "卡牌容器", {12, 40});
+    card_grid(lib, {15, 40}, 8, 1.0);
     button(lib, "配方按钮", {330, 8}, {88, 26}, "配方");
 
+    // Folded, the splice panel hides wholly behind the base library.
     auto* splice = add(lib, "枝合卡牌库", {37, 0});
-    splice->set_z_index(-1);  // folded, it hides behind the base library
-    splice->look.round_rect({0, 0, 420, 258}, 8, 配色::枝合).outlined(配色::木板边, 4);
-    splice->look.text({40, 8}, "枝合卡牌库", 18, 配色::文字);
-    add(splice, "卡牌容器", {40, 40});
-    button(splice, "已解锁配方按钮", {300, 220}, {110, 28}, "已解锁配方");
-    button(splice, "解锁新植物按钮", {180, 220}, {110, 28}, "新植物");
+    splice->set_z_index(-1);
+    splice->look.round_rect({0, 0, 392, 258}, 8, 配色::枝合).outlined(配色::木板边, 4);
+    splice->look.text({16, 6}, "枝合卡牌库", 16, 配色::文字);
+    const double small = 0.7;
+    card_grid(splice, {12, 110}, 10, small);
+    button(splice, "已解锁配方按钮", {250, 36}, {130, 28}, "已解锁配方");
+    button(splice, "解锁新植物按钮", {250, 70}, {130, 28}, "新植物");
     auto* unlocked = add(splice, "已解锁新植物", {0, 518});
-    add(unlocked, "卡牌容器", {40, 40});
-    auto* table = add(splice, "合成台", {40, 150});
-    table->look.round_rect({0, 0, 170, 64}, 6, 配色::槽位);
-    add(table, "卡牌容器", {4, 4});
+    card_grid(unlocked, {12, 110}, 10, small);
+    auto* table = add(splice, "合成台", {12, 30});
+    table->look.round_rect({0, 0, 3 * 卡牌模板::卡牌间距 + 6, 76}, 6, 配色::槽位);
+    card_row(table, {4, 4});
     timer(table, "合成台计时", 父游戏场景::时长::合成台计时, true);
-    auto* result = add(splice, "合成台预览", {230, 150});
-    result->look.round_rect({0, 0, 60, 64}, 6, 配色::槽位).outlined(Color::rgb8(240, 210, 90), 2);
+    auto* result = add(splice, "合成台预览", {180, 34});
+    result->look.round_rect({-4, -4, 56, 76}, 6, 配色::槽位).outlined(Color::rgb8(240, 210, 90), 2);
 }
 
 void add_hud(父游戏场景& root, const 关卡布置& 布置) {
@@ -315,6 +340,7 @@ std::unique_ptr<eng::Node> build_test_level(bool water, const eng::ResourceRegis
         root->行4类型 = "水路";
     }
     搭建战斗场景(*root, {water ? "测试关卡 (泳池)" : "测试关卡", true});
+    卡牌模板::摆放测试卡牌库(*root);
     add_preview(*root, r, "资源/僵尸/普通僵尸/普通僵尸");
     return root;
 }

@@ -147,6 +147,8 @@ TEST_F(卡牌, ABeltCardCostsNothingAndSlidesLeftUntilBlockedOrAtTheEnd) {
 
 TEST_F(卡牌, ACraftingResultFliesToTheNewPlantBarAndADuplicateVanishes) {
     const std::string 预览 = "卡牌库/枝合卡牌库/合成台预览";
+    scene()->_on_配方按钮_button_down();  // the splice panel slides out
+    f.step(20);
     放卡("资源/植物/豌豆射手/豌豆射手卡牌", "卡牌库/枝合卡牌库/合成台/卡牌容器");
     f.step(12);  // the table's lookup has run: the result stands in the preview now
     auto* first = 放卡("资源/合成植物/三发射手/三发射手卡牌", 预览);

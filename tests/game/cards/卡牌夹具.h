@@ -8,6 +8,8 @@
 #include "engine/ui/ProgressBar.h"
 #include "game/battle/tfmk.h"
 #include "game/cards/父卡牌.h"
+#include "game/cards/父库中卡牌.h"
+#include "game/scenes/卡牌模板.h"
 #include "tests/game/battle/BattleFixture.h"
 
 struct 卡牌夹具 : BattleFixture {
@@ -35,6 +37,16 @@ struct 卡牌夹具 : BattleFixture {
         ASSERT_NE(frames_until([&] { return scene()->游戏进程 == "开始游戏"; }), -1);
         f.step(61);
     }
+    /// The library card named so in the container at `holder`.
+    父库中卡牌* 库卡(const std::string& name, const std::string& holder = "卡牌库/卡牌容器") {
+        return dynamic_cast<父库中卡牌*>(scene()->get_node_or_null(holder + "/" + name));
+    }
+    /// Presses a library card where it is drawn (one frame), releasing it the next.
+    void 按(父库中卡牌* c) {
+        eng::Vec2 at = c->to_global(卡牌模板::卡牌大小 * 0.5);
+        f.tree->click("sbzj", at);
+    }
+    eng::Node* 栏(const char* path = "太阳收集器模块/卡牌槽/卡牌容器") { return scene()->get_node_or_null(path); }
     eng::Node2D* 拖着() const { return tfmk()->pick_data.get(); }
     std::string 价格字(父卡牌* c) const { return c->get<eng::Label>("价格")->text(); }
 };
