@@ -10,4 +10,4 @@ class SceneTree;
 void lawnguard_register(eng::ResourceRegistry& resources, eng::SceneTree& tree);
 
 /// The scene the game executable opens first.
-inline constexpr const char* kLawnguardFirstScene = "资源/关卡/测试关卡";
+inline constexpr const char* kLawnguardFirstScene = "主菜单界面";

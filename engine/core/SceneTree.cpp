@@ -47,6 +47,7 @@ void SceneTree::set_current_scene(std::unique_ptr<Node> scene) {
         if (detached) detached_to_free_.push_back(std::move(detached));
     }
     current_scene_.reset();
+    current_scene_path_.clear();
     if (scene) current_scene_ = Ref<Node>(root_->add_child(std::move(scene)));
 }
 
@@ -358,7 +359,10 @@ void SceneTree::flush_end_of_frame() {
     if (pending_scene_) {
         pending_scene_ = false;
         auto scene = resources_->instantiate(pending_scene_path_);
-        if (scene) set_current_scene(std::move(scene));
+        if (scene) {
+            set_current_scene(std::move(scene));
+            current_scene_path_ = pending_scene_path_;
+        }
     }
 
     // Frees: detach from the tree (exit notices), then destroy.

@@ -58,6 +58,8 @@ public:
     /// The tree's root ("root"): global modules and the current scene are its children.
     Node* root() const { return root_.get(); }
     Node* current_scene() const { return current_scene_.get(); }
+    /// The resource path the current scene was built from by change_scene ("" when it was set directly).
+    const std::string& current_scene_path() const { return current_scene_path_; }
     /// Replaces the current scene now: the old one leaves the tree and is freed at the end of the frame.
     void set_current_scene(std::unique_ptr<Node> scene);
     /// Replaces the current scene at the end of this frame with a fresh build of the template at `path`.
@@ -175,6 +177,7 @@ private:
 
     std::unique_ptr<Node> root_;
     Ref<Node> current_scene_;
+    std::string current_scene_path_;
     std::string pending_scene_path_;
     bool pending_scene_ = false;
     std::vector<std::unique_ptr<Node>> detached_to_free_;

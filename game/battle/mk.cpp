@@ -364,3 +364,13 @@ void Mk::生成临时鼠标左键单击检测() {
     if (!made) return;
     scene->add_child(std::move(made));
 }
+
+bool Mk::读取关卡按钮解锁状态(const std::string& 关卡按钮名) const {
+    auto r = eng::RecordStore().load(关卡按钮名, "Saved关卡按钮");
+    return r && r->get_bool("已过关").value_or(false);
+}
+
+bool Mk::随机位置生成11个随机墓碑() {
+    音效播放(出土音效);
+    return false;
+}

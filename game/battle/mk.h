@@ -185,6 +185,10 @@ public:
     bool 查找文本(const std::string& 文本, const std::string& 模式) const;
     /// Adds the one-shot click detector under the scene.
     void 生成临时鼠标左键单击检测();
+    /// The cleared flag (`已过关`) of a level button's saved record; false without a file.
+    bool 读取关卡按钮解锁状态(const std::string& 关卡按钮名) const;
+    /// The levels' opening tombstone call (least form until tombstones exist: only the rising sound).
+    virtual bool 随机位置生成11个随机墓碑();
 
 protected:
     void on_enter_tree() override;

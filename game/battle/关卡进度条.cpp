@@ -63,6 +63,7 @@ void 父关卡进度条::移到(double target) {
     auto tw = tree()->create_tween(this);
     tw->tween_method<double>([this](double v) { set_value(v); }, value(), target, 过渡时间);
     tweens_.push_back(tw);
+    目标_ = target;
     _同步进度头位置(target);
 }
 
@@ -108,5 +109,6 @@ void 父关卡进度条::_进度条复原() {
     if (auto* f = get<eng::Node2D>(dusk_ ? "进度旗竿夜晚/进度旗帜夜晚" : "进度旗竿白天/进度旗帜白天"))
         f->set_position(旗帜位置);
     set_value(0);
+    目标_ = 0;
     if (auto* f = get<eng::Node2D>("进度旗竿/进度旗帜")) f->set_position(旗帜位置);
 }

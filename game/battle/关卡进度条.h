@@ -33,6 +33,8 @@ public:
     void _同步进度头位置(double 新进度值);
     void _进度条复原();
 
+    /// Where the latest step goes (the value itself once it is there); 0 after a reset.
+    double 目标值() const { return 目标_; }
     bool 是黄昏进度条() const { return dusk_; }
     eng::Node2D* 进度头() const { return get<eng::Node2D>("进度头"); }
     /// The half-way pole ("进度旗竿夜晚" on the dusk bar, "进度旗竿白天" on the dawn bar).
@@ -48,6 +50,7 @@ private:
     void 播放(const std::string& anim);
     std::vector<std::shared_ptr<eng::Tween>> tweens_;
     bool dusk_;
+    double 目标_ = 0;
 };
 
 class 关卡进度条_白天到夜晚 : public 父关卡进度条 {

@@ -93,6 +93,7 @@ int 出怪模块::_僵尸出生横坐标随机() {
 }
 
 void 出怪模块::_出怪(const std::string& 僵尸名) {
+    if (出怪监听 && !出怪监听(僵尸名)) return;
     Mk* m = mk();
     int n = 1;
     // Until the difficulty screen has spoken, every key spawns once.
@@ -103,7 +104,11 @@ void 出怪模块::_出怪(const std::string& 僵尸名) {
 std::unique_ptr<eng::Node> 出怪模块::_造(const std::string& 僵尸名, const std::string& 模板,
                                         std::unique_ptr<eng::Node>& 警示牌) {
     auto* s = scene_of(this);
-    if (模板.empty() || !s || !s->tree()) return nullptr;
+    if (!s || !s->tree()) return nullptr;
+    if (模板.empty()) {
+        if (已报未建_.insert(僵尸名).second) std::printf("出怪: 没有 %s 这种僵尸，不出怪\n", 僵尸名.c_str());
+        return nullptr;
+    }
     auto& res = s->tree()->resources();
     if (!res.has(模板)) {
         if (已报未建_.insert(僵尸名).second) std::printf("出怪: %s 还没有场景 (%s)，不出怪\n", 僵尸名.c_str(), 模板.c_str());

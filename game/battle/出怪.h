@@ -2,6 +2,7 @@
 // Enemy spawning by kind key, offered by every battle scene (父游戏场景 derives from this): a random
 // row spawn multiplied by the difficulty setting, a spawn at a given row and x, and the
 // jack-in-the-box obstacle put into a cell. Every enemy goes into the scene's holder "僵尸".
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -14,6 +15,9 @@ public:
 
     /// The enemy made by the latest spawn.
     eng::Ref<eng::Node> 新僵尸;
+    /// Sees every call of `_出怪` first, with its key; answering false makes nothing for that call
+    /// (the battle runner counts the calls of the wave schedules through it).
+    std::function<bool(const std::string& 僵尸名)> 出怪监听;
 
     /// The x range new enemies enter at (both ends included), and the cart imp's own.
     static constexpr int 出生横坐标最小 = 1000, 出生横坐标最大 = 1018;
@@ -42,7 +46,8 @@ public:
     static constexpr const char* 小丑盒障碍物 = "资源/障碍物/小丑盒障碍物/小丑盒障碍物";
 
 private:
-    /// Makes the enemy (and the cart imp's sign); null for an unknown key or a kind not built yet.
+    /// Makes the enemy (and the cart imp's sign); null, said once per key, for an unknown key or a
+    /// kind not built yet.
     std::unique_ptr<eng::Node> _造(const std::string& 僵尸名, const std::string& 模板, std::unique_ptr<eng::Node>& 警示牌);
     /// Places and adds an enemy in row r at x, then adds its own y offset.
     void _放入(std::unique_ptr<eng::Node> 敌人, std::unique_ptr<eng::Node> 警示牌, int r, double x);

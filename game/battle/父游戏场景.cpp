@@ -68,8 +68,7 @@ void 父游戏场景::wire() {
         c->child_entered_tree.connect([this](eng::Node* n) { _on_合成台_child_entered_tree(n); }, this);
         c->child_exiting_tree.connect([this](eng::Node* n) { _on_合成台_child_exiting_tree(n); }, this);
     }
-    if (auto* end = get<eng::Area>("Area终点"))
-        end->area_entered.connect([this](eng::Area* a) { _on_area_end_area_entered(a); }, this);
+    wire_end();
 }
 
 void 父游戏场景::on_ready() {
@@ -277,11 +276,6 @@ void 父游戏场景::_on_sun_timer_timeout() {
     Mk* m = mk();
     if (!holder || !m) return;
     if (auto sun = m->实例化({"掉落太阳"})) holder->add_child(std::move(sun));
-}
-
-void 父游戏场景::_清空小推车() {
-    if (eng::Node* mowers = get_node_or_null("小推车"))
-        for (auto& c : mowers->children()) c->queue_free();
 }
 
 // --- crafting table ---

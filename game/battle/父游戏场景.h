@@ -4,6 +4,7 @@
 // and starts the battle. Each level's script derives from it and adds its wave step. The nodes it
 // reaches by name are built by the battle scene templates (game/scenes/战斗场景.h).
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ class AnimationPlayer;
 class AudioPlayer;
 class Camera2D;
 class Timer;
+class Wait;
 } // namespace eng
 class 父关卡进度条;
 
@@ -59,8 +61,8 @@ public:
     void _折叠枝合配方槽();
     void _显示枝合卡牌();
     void _隐藏枝合卡牌();
-    /// Removes every mower (the full clearing flow belongs to the mowers).
-    virtual void _清空小推车();
+    /// Removes the mowers of slots 0 to 6 ("小推车"i, else "泳池小推车"i); others stay.
+    void _清空小推车();
 
     // --- scene-wired handlers ---
     void _on_一起摇滚吧_button_down();
@@ -77,9 +79,47 @@ public:
     void _on_解锁新植物按钮_button_down();
     /// The level's wave step, once a second from battle start.
     virtual void _on_僵尸生成时钟_timeout() {}
-    /// House check and house-end area (the loss flow joins here with the pause, win and loss work).
-    virtual void _on_僵尸进家判断时钟_timeout() {}
-    virtual void _on_area_end_area_entered(eng::Node* /*area*/) {}
+
+    // --- pause, win, loss and the endless cycle end (父游戏场景结算.cpp) ---
+    void _暂停和继续();
+    void _下一波();
+    /// The win check of a normal level: on an empty lawn it starts the win flow once.
+    void _过关判断并播放动画();
+    /// The cycle end of the endless level: on an empty lawn, back to card choice for the next cycle.
+    void _过关判断并重新选卡();
+    void _过关解锁();
+    void _过关跳转();
+    void _僵尸进家跳转();
+    void _僵尸进家();
+    /// The slot's mower: "小推车"i, else "泳池小推车"i (null when neither stands in the holder).
+    eng::Node2D* 小推车槽(int i) const;
+    /// An enemy reached the house in this battle (the battle stays paused).
+    bool 已进家() const { return 已进家_; }
+    /// The win flow runs (from the check to leaving); a loss stops it.
+    bool 过关中() const;
+    void _on_枝合版菜单按钮_button_down() { _暂停和继续(); }
+    void _on_枝合版菜单按钮_button_up();
+    void _on_主菜单按钮_button_down();
+    void _on_主菜单按钮_button_up();
+    void _on_重新开始按钮_button_down();
+    void _on_重新开始按钮_button_up();
+    void _on_查看图鉴按钮_button_down();
+    void _on_查看图鉴按钮_button_up();
+    void _on_返回游戏按钮_button_down();
+    void _on_返回游戏按钮_button_up();
+    void _on_帮助按钮_button_down();
+    void _on_帮助按钮_button_up();
+    void _on_退出图鉴按钮_button_down();
+    void _on_退出图鉴按钮_button_up() {}
+    void _on_倍速按钮_button_down();
+    void _on_倍速按钮_button_up();
+    void _on_area_end_area_entered(eng::Node* area);
+    void _on_僵尸进家判断时钟_timeout();
+
+    /// Screens a battle leaves to.
+    static constexpr const char* 主菜单界面 = "主菜单界面";
+    static constexpr const char* 选关界面冒险模式 = "资源/UI/选关界面/选关界面冒险模式";
+    static constexpr const char* 选关界面小游戏 = "资源/UI/选关界面/选关界面小游戏";
 
     // --- contract nodes, looked up by name ---
     eng::Camera2D* 镜头() const;
@@ -103,6 +143,12 @@ public:
         static constexpr double 合成台计时 = 0.18;
         static constexpr double 配方槽滑动 = 0.18;
         static constexpr double 音乐增益 = 8.0;
+        // the end of a battle
+        static constexpr double 过关等待 = 1.0;
+        static constexpr double 小推车兑换间隔 = 0.38;
+        static constexpr double 过关离开 = 5.0;
+        static constexpr double 重新选卡提示 = 2.0;
+        static constexpr double 菜单横坐标 = 533;
     };
 
 protected:
@@ -110,5 +156,14 @@ protected:
 
 private:
     void wire();
+    void wire_end();
+    void 兑换小推车(int from, double pitch);
+    /// Opens a scene; one not registered yet leaves for the main menu.
+    void 打开(const std::string& path);
+    std::shared_ptr<eng::Wait> 过关等待_;
+    /// The level button's entry before the win marked it (a loss during the win puts it back).
+    std::optional<bool> 过关前记录_;
+    bool 已记录过关前_ = false;
+    bool 已进家_ = false;
     void tween_pos(eng::Node2D* n, eng::Vec2 to, double seconds, bool quint);
 };

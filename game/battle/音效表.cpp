@@ -66,6 +66,11 @@ const std::map<std::string, std::function<SoundRecipe()>>& recipes() {
         {"冰车爆炸", [] { return boom(0.6); }},
         {"一大波僵尸", [] { return SoundRecipe{}.tone(0, 1.2, 110, 80, Wave::Saw, 0.3).tone(0, 1.2, 165, 120, Wave::Saw, 0.2); }},
         {"胜利音效3", [] { return SoundRecipe{}.chord(0, 0.3, {523, 659, 784}).chord(0.3, 0.3, {587, 740, 880}).chord(0.6, 0.9, {659, 831, 988}); }},
+        {"僵尸来了", [] { return SoundRecipe{}.tone(0, 0.9, 90, 70, Wave::Saw, 0.3).noise(0, 0.9, 0.1, 600); }},
+        {"最后一波", [] { return SoundRecipe{}.tone(0, 0.4, 220, 220, Wave::Saw, 0.3).tone(0.4, 1.0, 165, 110, Wave::Saw, 0.3); }},
+        {"小推车启动", [] { return SoundRecipe{}.noise(0, 0.5, 0.25, 900).tone(0, 0.5, 70, 110, Wave::Saw, 0.3); }},
+        {"钱币收集", [] { return SoundRecipe{}.tone(0, 0.08, 1320, 1320, Wave::Triangle, 0.3).tone(0.08, 0.2, 1980, 1980, Wave::Triangle, 0.3); }},
+        {"银币收集", [] { return SoundRecipe{}.tone(0, 0.08, 1100, 1100, Wave::Triangle, 0.3).tone(0.08, 0.16, 1650, 1650, Wave::Triangle, 0.25); }},
         {"BGM白天", [] {
              return eng::music_recipe({{line({72, 76, 79, 76, 74, 77, 81, 77, 72, 76, 79, 84, 79, 76, 74, 72}, 0.5), Wave::Triangle, 0.22},
                                        {line({48, 55, 53, 55, 48, 55, 50, 55}, 1.0), Wave::Sine, 0.28}},

@@ -221,6 +221,19 @@ void 加嘴(父植物头* 头, 头种 k) {
     }
 }
 
+void 装头(父植物头& head, const 射手值& v) {
+    画头(&head, v);
+    加嘴(&head, v.头);
+    加头动画(&head, v);
+    head.make_child<eng::Timer>("判断有僵尸时钟", v.判断周期, false, true);
+    auto* 发射 = head.make_child<eng::AudioPlayer>("发射", 战斗辅助::音效("投掷或发射2"));
+    发射->set_bus("音效");
+    if (auto* h = dynamic_cast<父豌豆射手头*>(&head)) h->子弹 = v.子弹;
+    else if (auto* h2 = dynamic_cast<父双发射手头*>(&head)) h2->子弹 = v.子弹;
+    else if (auto* h3 = dynamic_cast<父三发射手头*>(&head)) h3->子弹 = v.子弹;
+    else if (auto* h4 = dynamic_cast<父机枪射手头*>(&head)) h4->子弹路径 = v.子弹;
+}
+
 std::unique_ptr<父植物> 构建射手(const 射手值& v) {
     auto p = v.本体();
     p->血量 = v.血量;
@@ -235,16 +248,7 @@ std::unique_ptr<父植物> 构建射手(const 射手值& v) {
 
     auto head = 造头(v.头);
     head->set_position({0, -18});
-    画头(head.get(), v);
-    加嘴(head.get(), v.头);
-    加头动画(head.get(), v);
-    head->make_child<eng::Timer>("判断有僵尸时钟", v.判断周期, false, true);
-    auto* 发射 = head->make_child<eng::AudioPlayer>("发射", 战斗辅助::音效("投掷或发射2"));
-    发射->set_bus("音效");
-    if (auto* h = dynamic_cast<父豌豆射手头*>(head.get())) h->子弹 = v.子弹;
-    else if (auto* h2 = dynamic_cast<父双发射手头*>(head.get())) h2->子弹 = v.子弹;
-    else if (auto* h3 = dynamic_cast<父三发射手头*>(head.get())) h3->子弹 = v.子弹;
-    else if (auto* h4 = dynamic_cast<父机枪射手头*>(head.get())) h4->子弹路径 = v.子弹;
+    装头(*head, v);
 
     auto* h = pic->add_child(std::move(head));
     h->本体 = p->ref_as<父植物>();
@@ -327,6 +331,11 @@ std::string 路径(const std::string& 植物名) {
     for (auto& v : 射手表())
         if (植物名 == (v.名称[0] ? v.名称 : "向日葵三发射手")) return v.路径;
     return "";
+}
+
+void 装头(父植物头& 头, const std::string& 植物名) {
+    for (auto& v : 射手表())
+        if (植物名 == (v.名称[0] ? v.名称 : "向日葵三发射手")) return 装头(头, v);
 }
 
 std::vector<std::string> 植物名() {

@@ -7,6 +7,7 @@
 namespace eng {
 class ResourceRegistry;
 }
+class 父植物头;
 
 namespace 射手模板 {
 /// Registers every shooter, its projectiles and their hit particles.
@@ -35,4 +36,7 @@ inline constexpr const char* 一格火焰 = "资源/植物/火爆辣椒/火爆�
 std::string 路径(const std::string& 植物名);
 /// Every shooter's plant name, in table order.
 std::vector<std::string> 植物名();
+/// Dresses a head as the head of the shooter of that name: its look, muzzle, animations, row timer,
+/// shot sound and projectile (nothing for a name outside the family).
+void 装头(父植物头& 头, const std::string& 植物名);
 } // namespace 射手模板

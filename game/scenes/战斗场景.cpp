@@ -16,7 +16,17 @@
 #include "game/battle/太阳收集器模块.h"
 #include "game/battle/开始提示.h"
 #include "game/battle/父草地方格.h"
+#include "game/battle/倍速按钮.h"
+#include "game/battle/僵尸进家界面.h"
+#include "game/battle/枝合版菜单按钮.h"
+#include "game/battle/父小推车.h"
 #include "game/battle/父游戏场景.h"
+#include "game/battle/缓冲场景.h"
+#include "engine/core/SceneTree.h"
+#include "game/scenes/小推车模板.h"
+#include "game/scenes/物品模板.h"
+#include "game/battle/钱币槽.h"
+#include "game/battle/传送带太阳收集器模块.h"
 #include "game/battle/父音效.h"
 #include "game/battle/草坪几何.h"
 #include "game/battle/音效表.h"
@@ -52,6 +62,9 @@ struct 布局 {
     static constexpr Vec2 提示{草坪几何::kBattleCamera.x, 480};
     static constexpr Vec2 移动方向{800, 330};
     static constexpr double 终点x = -170;
+    static constexpr Vec2 菜单{341, 300};
+    static constexpr double 进家动画长度 = 2.0;
+    static constexpr double 小推车x = -30;
 };
 
 struct 配色 {
@@ -158,6 +171,8 @@ void add_top_bar(父游戏场景& root) {
         bar->look.shapes.push_back(sh);
     }
     label(bar, "阳光值", {4, 58}, {92, 24}, "50", 20, 配色::暗字);
+    // A conveyor level's belt deals the cards in place of the seed bar, and shows the sun.
+    if (root.关卡类型 == "传送带") bar->add_child(物品模板::构建传送带());
 
     // Two bars of eight cards: the seed bar and the new-plant bar.
     const double bar_w = 8 * 卡牌模板::卡牌间距 + 8;
@@ -221,15 +236,16 @@ void add_hud(父游戏场景& root, const 关卡布置& 布置) {
     start->set_z_index(布局::按钮z);
     start->font_size = 20;
     start->text_color = Color::rgb8(255, 240, 160);
-    auto* menu = button(&root, "枝合版菜单按钮", 布局::菜单按钮, 布局::菜单按钮大小, "菜单");
+    auto* menu = add<枝合版菜单按钮>(&root, "枝合版菜单按钮", 布局::菜单按钮, 布局::菜单按钮大小);
+    menu->set_text("菜单");
     menu->set_z_index(布局::按钮z);
 
-    auto* coins = add(&root, "钱币槽", 布局::钱币槽);
+    auto* coins = add<钱币槽>(&root, "钱币槽", 布局::钱币槽);
     coins->set_z_index(布局::顶栏z);
     coins->look.round_rect({0, 0, 120, 34}, 8, Color::rgb8(50, 40, 30, 220));
     coins->look.circle({18, 17}, 11, Color::rgb8(240, 200, 60));
-    label(coins, "钱币值", {34, 0}, {80, 34}, "0", 18);
-    button(coins, "倍速按钮", {128, 0}, {50, 34}, "x1");
+    label(coins, "钱币数", {34, 0}, {80, 34}, "0", 18);
+    add<倍速按钮>(coins, "倍速按钮", {0, -40});  // above the counter, clear of the last row's mower
 
     auto* name = label(&root, "关卡名", 布局::关卡名, {200, 26}, 布置.关卡名, 18, 配色::文字, eng::TextAlign::Right);
     name->set_z_index(布局::顶栏z);
@@ -239,6 +255,7 @@ void add_hud(父游戏场景& root, const 关卡布置& 布置) {
 
     auto* holder = add(&root, "关卡进度条", 布局::关卡进度条);
     holder->set_z_index(布局::顶栏z);
+    holder->set_visible(!布置.进度条容器隐藏);
     if (布置.黄昏进度条) holder->make_child<关卡进度条_白天到夜晚>();
     else holder->make_child<关卡进度条_夜晚到白天>();
 
@@ -269,6 +286,64 @@ void add_hud(父游戏场景& root, const 关卡布置& 布置) {
               Color::rgb8(230, 40, 30));
 }
 
+// The pause menu and the screens over the battle; all of them keep working while it is paused.
+void add_end_screens(父游戏场景& root) {
+    auto* menu = add(&root, "菜单", 布局::菜单);
+    menu->set_z_index(布局::白光z);
+    menu->set_process_mode(eng::ProcessMode::Always);
+    menu->look.round_rect({-200, -160, 400, 320}, 12, Color::rgb8(62, 46, 30, 235)).outlined(配色::木板边, 4);
+    menu->look.text({0, -152}, "暂停", 24, 配色::文字, eng::TextAlign::Center);
+    add<eng::CheckBox>(menu, "清空小推车选择框", {-170, -112}, "清空小推车");
+    add<eng::CheckBox>(menu, "全屏选择框", {30, -112}, "全屏");
+    // The y of each button is where its release puts it back (the press moves it 1 down).
+    struct 菜单钮 {
+        const char* 名;
+        const char* 文字;
+        double y;
+    };
+    for (菜单钮 b : {菜单钮{"帮助按钮", "帮助", -55}, 菜单钮{"查看图鉴按钮", "查看图鉴", -11},
+                     菜单钮{"重新开始按钮", "重新开始", 33}, 菜单钮{"主菜单按钮", "主菜单", 76},
+                     菜单钮{"返回游戏按钮", "返回游戏", 118}})
+        button(menu, b.名, {-100, b.y}, {200, 34}, b.文字);
+    button(menu, "退出图鉴按钮", {160, -154}, {32, 28}, "×");
+
+    auto panel = [&](const char* n, const std::string& title, const std::string& text) {
+        auto* o = add(&root, n);
+        o->set_z_index(布局::白光z + 1);
+        o->set_process_mode(eng::ProcessMode::Always);
+        o->look.rect({0, 0, eng::SceneTree::kViewW, eng::SceneTree::kViewH}, Color::rgb8(0, 0, 0, 150));
+        o->look.round_rect({233, 100, 600, 400}, 12, Color::rgb8(62, 46, 30, 240)).outlined(配色::木板边, 4);
+        o->look.text({533, 116}, title, 26, 配色::文字, eng::TextAlign::Center);
+        o->look.text({263, 170}, text, 18, 配色::文字);
+        button(o, "关闭按钮", {473, 446}, {120, 36}, "关闭");
+        o->hide();
+    };
+    panel("图鉴索引界面", "图鉴", "植物和僵尸的图鉴还没有收录。");
+    panel("帮助界面", "帮助",
+          "拖动卡牌把植物种到草地上，收集阳光来种更多植物。\n"
+          "别让僵尸走到房子：每行最左边的小推车只能救你一次。\n"
+          "按 Esc 或\"菜单\"暂停。");
+
+    auto* lost = add<僵尸进家界面>(&root, "僵尸进家界面", 布局::菜单);
+    lost->set_z_index(布局::白光z + 2);
+    lost->look.text({0, -40}, "僵尸吃掉了你的脑子！", 48, Color::rgb8(230, 40, 30), eng::TextAlign::Center);
+    {
+        auto* ap = lost->make_child<eng::AnimationPlayer>("AnimationPlayer");
+        eng::Animation a(布局::进家动画长度, false);
+        a.scale_track(".").key(0, Vec2{0.3, 0.3}).key(布局::进家动画长度, Vec2{1, 1});
+        a.modulate_track(".").key(0, Color{1, 1, 1, 0}).key(0.5, Color{1, 1, 1, 1});
+        ap->add_animation("僵尸进家", std::move(a));
+    }
+    lost->hide();
+    auto* over = add(&root, "游戏结束界面", 布局::菜单);
+    over->set_z_index(布局::白光z + 3);
+    over->set_process_mode(eng::ProcessMode::Always);
+    over->look.round_rect({-160, 20, 320, 110}, 12, Color::rgb8(62, 46, 30, 240)).outlined(配色::木板边, 4);
+    over->look.text({0, 30}, "游戏结束", 24, 配色::文字, eng::TextAlign::Center);
+    button(over, "返回按钮", {-70, 74}, {140, 36}, "返回");
+    over->hide();
+}
+
 void add_overlays(父游戏场景& root) {
     auto* fog = add(&root, "浓雾");
     fog->set_z_index(布局::夜色z);
@@ -281,16 +356,7 @@ void add_overlays(父游戏场景& root) {
     flash->look.rect({-400, 0, 1700, 600}, Color{1, 1, 1, 1});
     flash->set_modulate({1, 1, 1, 0});
 
-    auto* menu = add(&root, "菜单", {341, 300});
-    menu->set_z_index(布局::白光z);
-    menu->look.round_rect({-200, -160, 400, 320}, 12, Color::rgb8(62, 46, 30, 235));
-    add<eng::CheckBox>(menu, "清空小推车选择框", {-170, -40}, "清空小推车");
-    add<eng::CheckBox>(menu, "全屏选择框", {-170, 10}, "全屏");
-    for (const char* n : {"图鉴索引界面", "帮助界面", "僵尸进家界面", "游戏结束界面"}) {
-        auto* o = add(&root, n);
-        o->set_z_index(布局::白光z);
-        o->hide();
-    }
+    add_end_screens(root);
 
     auto* end = add<eng::Area>(&root, "Area终点", {布局::终点x, 300});
     end->add_child(eng::CollisionShape::rect({40, 600}));
@@ -305,6 +371,8 @@ void add_sound_and_time(父游戏场景& root) {
     sound(&root, "音效按钮", "按钮点击", "音效");
     sound(&root, "一大波僵尸", "一大波僵尸", "音效");
     sound(&root, "胜利音效3", "胜利音效3", "音效");
+    sound(&root, "僵尸来了", "僵尸来了", "音效");
+    sound(&root, "最后一波", "最后一波", "音效");
     timer(&root, "阳光生成时钟", 父游戏场景::时长::阳光间隔, false);
     timer(&root, "僵尸生成时钟", 父游戏场景::时长::波次间隔, false);
     timer(&root, "僵尸进家判断时钟", 1.0, false, true);
@@ -316,20 +384,43 @@ void add_sound_and_time(父游戏场景& root) {
     anim->add_animation("白天过渡夜晚", std::move(dusk));
     anim->add_animation("夜晚过渡白天", std::move(dawn));
     anim->add_animation("过关_小推车兑换金币", std::move(coins));
+    // The final wave's banner flashes up and fades.
+    eng::Animation last(3.0, false);
+    last.visible_track("游戏进程提示/最后一波").key(0, true).key(3.0, false);
+    last.modulate_track("游戏进程提示/最后一波").key(0, Color{1, 1, 1, 1}).key(2.0, Color{1, 1, 1, 1}).key(3.0, Color{1, 1, 1, 0});
+    last.visible_track("游戏进程提示").key(0, true);
+    anim->add_animation("最后一波", std::move(last));
+}
+
+// One mower per row at the left end of the lawn, named by its row index; pool rows get the pool mower.
+void add_mowers(父游戏场景& root, eng::Node* holder) {
+    int rows = root.行数类型 == "6" ? 6 : 5;
+    for (int r = 1; r <= rows; ++r) {
+        bool pool = root.行类型(r) == "水路";
+        auto mower = 小推车模板::构建(pool);
+        mower->set_name((pool ? "泳池小推车" : "小推车") + std::to_string(r - 1));
+        mower->行数 = std::to_string(r);
+        mower->set_position({布局::小推车x, *出怪模块::行纵坐标(root.行数类型, r)});
+        holder->add_child(std::move(mower));
+    }
 }
 
 // The coming zombies standing idle in the street during the pan.
 constexpr Vec2 kPreviewSpots[] = {{850, 210}, {905, 350}, {965, 270}, {1015, 450}, {1075, 320}, {930, 520}};
 
-void add_preview(父游戏场景& root, const eng::ResourceRegistry& r, const std::string& kind) {
-    if (!r.has(kind)) return;
-    auto* preview = add(&root, "僵尸预览");
+std::unique_ptr<Node2D> build_preview(const eng::ResourceRegistry& r, const std::vector<std::string>& kinds) {
+    auto preview = std::make_unique<Node2D>("僵尸预览");
+    std::vector<std::string> built;
+    for (const auto& k : kinds)
+        if (r.has(k)) built.push_back(k);
+    if (built.empty()) return preview;
+    size_t i = 0;
     for (Vec2 at : kPreviewSpots)
-        if (auto z = r.instantiate(kind)) {
-            auto* z2 = dynamic_cast<Node2D*>(z.get());
-            if (z2) z2->set_position(at);
+        if (auto z = r.instantiate(built[i++ % built.size()])) {
+            if (auto* z2 = dynamic_cast<Node2D*>(z.get())) z2->set_position(at);
             preview->add_child(std::move(z));
         }
+    return preview;
 }
 
 std::unique_ptr<eng::Node> build_test_level(bool water, const eng::ResourceRegistry& r) {
@@ -341,11 +432,15 @@ std::unique_ptr<eng::Node> build_test_level(bool water, const eng::ResourceRegis
     }
     搭建战斗场景(*root, {water ? "测试关卡 (泳池)" : "测试关卡", true});
     卡牌模板::摆放测试卡牌库(*root);
-    add_preview(*root, r, "资源/僵尸/普通僵尸/普通僵尸");
+    添加僵尸预览(*root, r, {"资源/僵尸/普通僵尸/普通僵尸"});
     return root;
 }
 
 } // namespace
+
+void 添加僵尸预览(父游戏场景& root, const eng::ResourceRegistry& r, const std::vector<std::string>& 模板) {
+    root.add_child(build_preview(r, 模板));
+}
 
 void 搭建战斗场景(父游戏场景& root, const 关卡布置& 布置) {
     namespace G = 草坪几何;
@@ -370,7 +465,9 @@ void 搭建战斗场景(父游戏场景& root, const 关卡布置& 布置) {
     lawn->add_child(std::move(mech));
 
     for (const char* h : {"僵尸", "子弹", "小推车"}) add(&root, h)->set_z_index(布局::单位z);
+    add_mowers(root, root.get_node_or_null("小推车"));
     add(&root, "阳光")->set_z_index(布局::阳光z);
+    add(&root, "掉落物品")->set_z_index(布局::阳光z);
 
     add_top_bar(root);
     add_library(root);
@@ -387,6 +484,14 @@ void 注册战斗场景(eng::ResourceRegistry& r) {
     r.add("资源/UI/临时/临时鼠标左键单击检测", [] { return std::make_unique<临时鼠标左键单击检测>(); });
     r.add("资源/进度条/关卡进度条_白天到夜晚", [] { return std::make_unique<关卡进度条_白天到夜晚>(); });
     r.add("资源/进度条/关卡进度条_夜晚到白天", [] { return std::make_unique<关卡进度条_夜晚到白天>(); });
+    r.add(k僵尸预览, [&r] { return std::unique_ptr<eng::Node>(build_preview(r, {"资源/僵尸/普通僵尸/普通僵尸"}).release()); });
+    r.add("资源/关卡/缓冲场景", [] {
+        auto s = std::make_unique<缓冲场景>();
+        s->make_child<eng::Timer>("Timer", 1.0, true, true);
+        return std::unique_ptr<eng::Node>(s.release());
+    });
+    小推车模板::注册(r);
+    物品模板::注册(r);
     r.add(k测试关卡, [&r] { return build_test_level(false, r); });
     r.add(k测试关卡水路, [&r] { return build_test_level(true, r); });
 }

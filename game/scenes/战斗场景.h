@@ -3,6 +3,7 @@
 // grids, holders, timers, sounds, top bar, card library, buttons, banners), built around a level
 // root whose settings are already set, plus the registration of the battle's small templates.
 #include <string>
+#include <vector>
 
 namespace eng {
 class ResourceRegistry;
@@ -14,10 +15,16 @@ struct 关卡布置 {
     std::string 关卡名;
     /// The progress bar kind: the dusk bar (day to night) or the dawn bar.
     bool 黄昏进度条 = true;
+    /// The bar's holder stays hidden until the level shows it.
+    bool 进度条容器隐藏 = false;
 };
 
 /// Adds the whole scene contract under `root`, laid out from its settings (rows, lanes, day).
 void 搭建战斗场景(父游戏场景& root, const 关卡布置& 布置);
+
+/// Adds the idle zombies shown during the opening pan ("僵尸预览"), cycling through the templates
+/// that are built.
+void 添加僵尸预览(父游戏场景& root, const eng::ResourceRegistry& r, const std::vector<std::string>& 模板);
 
 /// Registers the battle's templates: suns, the one-shot sound, the click detector, the progress bars
 /// and the test levels.
@@ -26,3 +33,4 @@ void 注册战斗场景(eng::ResourceRegistry& r);
 /// Resource paths of the test levels.
 inline constexpr const char* k测试关卡 = "资源/关卡/测试关卡";
 inline constexpr const char* k测试关卡水路 = "资源/关卡/测试关卡水路";
+inline constexpr const char* k僵尸预览 = "资源/僵尸预览/僵尸预览";

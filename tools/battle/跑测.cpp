@@ -7,6 +7,9 @@
 #include <fstream>
 #include <stdexcept>
 
+#include <stdlib.h>
+
+#include "engine/core/Area.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneTree.h"
@@ -24,6 +27,22 @@
 namespace 跑测 {
 
 namespace {
+/// A fresh folder of player files for one run, inside LAWNGUARD_DATA_DIR as it was when the first
+/// run started (else the system's temporary folder): a run never touches the player's own files nor
+/// sees an earlier run's.
+std::filesystem::path 新数据目录() {
+    static const std::filesystem::path base = [] {
+        const char* env = std::getenv("LAWNGUARD_DATA_DIR");
+        return env && *env ? std::filesystem::path(env) : std::filesystem::temp_directory_path() / "lawnguard-battle";
+    }();
+    std::error_code ec;
+    std::filesystem::create_directories(base, ec);
+    std::string pattern = (base / "run-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("建不了存档目录 " + pattern);
+    ::setenv("LAWNGUARD_DATA_DIR", pattern.c_str(), 1);
+    return pattern;
+}
+
 /// The runner's level: the base's behaviour with no wave schedule of its own.
 class 跑测关卡 : public 父游戏场景 {
     ENG_NODE(跑测关卡)
@@ -133,11 +152,7 @@ const std::vector<std::string>& 核心键() {
 
 战斗::战斗(const 场景& s) : s_(s) {
     for (const 段定义& d : 所有段()) 段_.push_back(d.读(s_.原文, s_));
-    // A run never touches the player's own files.
-    if (!std::getenv("LAWNGUARD_DATA_DIR")) {
-        auto dir = std::filesystem::temp_directory_path() / "lawnguard-battle";
-        ::setenv("LAWNGUARD_DATA_DIR", dir.c_str(), 1);
-    }
+    数据目录_ = 新数据目录();
     auto& tree = *f_.tree;
     tree.rng().seed(s_.种子);
     lawnguard_register(tree.resources(), tree);
@@ -169,13 +184,21 @@ const std::vector<std::string>& 核心键() {
     进入战斗();
 }
 
-战斗::~战斗() = default;
+战斗::~战斗() {
+    // The tree goes first: its nodes save their records on leaving it.
+    f_.tree.reset();
+    std::error_code ec;
+    if (!数据目录_.empty()) std::filesystem::remove_all(数据目录_, ec);
+}
 
 父游戏场景* 战斗::场景节点() const { return dynamic_cast<父游戏场景*>(f_.tree->current_scene()); }
 
 void 战斗::进入战斗() {
     auto& tree = *f_.tree;
-    tree.change_scene(k关卡路径);
+    bool opened = false;
+    for (auto& sec : 段_)
+        if (!opened && sec->打开关卡(*this)) opened = true;
+    if (!opened) tree.change_scene(k关卡路径);
     tree.step();
     auto* s = 场景节点();
     if (!s) throw std::runtime_error("战斗场景没有建成");
@@ -198,6 +221,11 @@ void 战斗::进入战斗() {
         }, holder);
     // The lawn's cells, holders and pictures never run a frame step: off the per-frame lists.
     静默部件::静默(s);
+    if (!s_.进家即停) {
+        // Enemies walk on past the house: the battle has no loss.
+        if (auto* t = s->时钟("僵尸进家判断时钟")) t->stop();
+        if (auto* end = s->get<eng::Area>("Area终点")) end->monitoring = false;
+    }
     tree.set_time_scale(s_.倍速);
     if (Mk* m = mk()) m->阳光值 = s_.阳光;
     for (auto& p : s_.植物)
@@ -230,13 +258,16 @@ void 战斗::出怪(const 敌人项& e) {
 
 bool 战斗::有僵尸进家() const {
     Mk* m = mk();
-    return m && m->判断有没有僵尸进家();
+    auto* s = 场景节点();
+    return (m && m->判断有没有僵尸进家()) || (s && s->已进家());
 }
 
 double 战斗::战斗秒数() const { return frames_ * eng::SceneTree::kFrameDt * s_.倍速; }
 
 bool 战斗::已结束() const {
     if (house_ && s_.进家即停) return true;
+    for (auto& sec : 段_)
+        if (sec->结束(*this)) return true;
     return 战斗秒数() >= s_.秒数 - 1e-9;
 }
 

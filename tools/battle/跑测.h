@@ -2,6 +2,7 @@
 // The headless battle runner: a scenario (lawn, day or night, sun, plants by name and cell, enemies
 // by kind key with row and second, seconds to run, seed) played on a battle scene as fast as the
 // machine allows, and what happened as JSON. Tests and benchmarks drive it too.
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -84,6 +85,7 @@ private:
     bool 有僵尸进家() const;
     场景 s_;
     eng::HeadlessFixture f_;
+    std::filesystem::path 数据目录_;
     uint64_t frames_ = 0;
     size_t next_enemy_ = 0;
     int spawned_ = 0;

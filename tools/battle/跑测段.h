@@ -22,6 +22,9 @@ struct 场景;
 class 段 {
 public:
     virtual ~段() = default;
+    /// Opens the level this run plays in place of the runner's own (as the level's button would);
+    /// true when it did. The scene change is pending: the runner steps into it.
+    virtual bool 打开关卡(战斗&) { return false; }
     /// The runner's own level root, just built and not yet in the tree (tombstone variant,
     /// obstacle settings...).
     virtual void 布置关卡(父游戏场景&) {}
@@ -33,6 +36,8 @@ public:
     /// Before every battle frame, and after it.
     virtual void 帧前(战斗&) {}
     virtual void 帧后(战斗&) {}
+    /// True once this section ends the run (the level was left, the battle lost).
+    virtual bool 结束(const 战斗&) const { return false; }
     /// Its keys of the outcome, and its fields of one plant's or one enemy's entry.
     virtual void 写(const 战斗&, nlohmann::json& /*输出*/) const {}
     virtual void 写植物(const 战斗&, const 父植物&, nlohmann::json&) const {}
@@ -44,8 +49,9 @@ struct 段定义 {
     /// The top-level scenario keys it reads.
     std::vector<std::string> 键;
     /// Reads the section from the whole scenario text; throws std::runtime_error with a readable
-    /// reason on a bad value. The core fields are already read into the scenario.
-    std::function<std::unique_ptr<段>(const nlohmann::json& 原文, const 场景&)> 读;
+    /// reason on a bad value. The core fields are already read into the scenario; a section may set
+    /// the defaults it owns there (a level run's seconds).
+    std::function<std::unique_ptr<段>(const nlohmann::json& 原文, 场景&)> 读;
 };
 
 /// Every section, in the order their hooks run.
