@@ -72,8 +72,8 @@ void 传送带太阳收集器模块::_on_生成卡牌时钟_timeout() {
     eng::Node* holder = 卡牌.get();
     if (!开始出卡 || !holder || !m || 卡牌列表.empty() || holder->child_count() >= 卡牌上限) return;
     const std::string& 名 = 卡牌列表[tree()->rng().index(卡牌列表.size())];
-    auto card = m->查合成卡牌(名);
-    if (!card) card = m->查原版卡牌(名);
+    auto card = m->合成卡牌结果预览(名);
+    if (!card) card = m->原版卡牌预览(名);
     if (!card) {
         if (未出卡_.insert(名).second) std::printf("传送带: 还没有 %s，这次不出卡\n", 名.c_str());
         return;

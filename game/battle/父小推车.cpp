@@ -5,6 +5,7 @@
 #include "engine/core/Area.h"
 #include "game/battle/mk.h"
 #include "game/battle/tfmk.h"
+#include "game/cards/父卡牌.h"
 #include "game/zombies/父僵尸原版.h"
 
 父小推车::父小推车(std::string name) : eng::Node2D(std::move(name)) {
@@ -70,7 +71,7 @@ void 父小推车::_on_area小推车_input_event(eng::InputEvent& ev) {
     if (!新 || 新 == this || 新->类型 != "小推车" || !holder) return;
     ev.handled = true;
     新->reparent(holder, false);
-    // The card's cooldown starts here once seed cards exist (mk.当前卡牌).
+    if (auto* card = m->当前卡牌.get()) card->_进入卡牌冷却();
     m->阳光值 -= 新->价格;
     新->set_z_index(0);
     新->行数 = 行数;

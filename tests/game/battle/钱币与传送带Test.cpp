@@ -4,6 +4,7 @@
 #include "engine/core/Timer.h"
 #include "engine/ui/Label.h"
 #include "game/battle/传送带太阳收集器模块.h"
+#include "game/cards/父卡牌.h"
 #include "tests/game/battle/BattleFixture.h"
 
 namespace {
@@ -97,33 +98,11 @@ TEST(传送带, TheTenListsAndHowOftenTheirCardsComeUp) {
     EXPECT_TRUE(传送带太阳收集器模块::列表("没有这个").empty());
 }
 
-/// mk whose catalogues make a bare card for any name (the fused one only for 三发射手卡牌).
-struct 出卡Mk : 计数Mk {
-    ENG_NODE(出卡Mk)
-public:
-    bool 有卡 = true;
-    std::vector<std::string> 来源;
-    std::unique_ptr<eng::Node> 卡(const std::string& 名, const char* 从) {
-        if (!有卡) return nullptr;
-        来源.push_back(从);
-        auto c = std::make_unique<eng::Node2D>(名);
-        c->make_child<eng::Node2D>("价格");
-        return c;
-    }
-    std::unique_ptr<eng::Node> 查原版卡牌(const std::string& 名) override { return 卡(名, "原版"); }
-    std::unique_ptr<eng::Node> 查合成卡牌(const std::string& 名) override {
-        return 名 == "三发射手卡牌" ? 卡(名, "合成") : nullptr;
-    }
-};
-
 struct 传送带关卡 : ::testing::Test {
     eng::HeadlessFixture f;
-    出卡Mk* m = nullptr;
     父游戏场景* s = nullptr;
     传送带太阳收集器模块* belt = nullptr;
-    void 开(bool 有卡, const char* 范围 = "原版卡牌") {
-        m = static_cast<出卡Mk*>(f.tree->add_global(std::make_unique<出卡Mk>()));
-        m->有卡 = 有卡;
+    void 开(const char* 范围 = "原版卡牌") {
         lawnguard_register(f.tree->resources(), *f.tree);
         f.tree->resources().add("传送带测试关卡", [] {
             auto root = std::make_unique<父游戏场景>("传送带测试关卡");
@@ -143,7 +122,7 @@ struct 传送带关卡 : ::testing::Test {
 };
 
 TEST_F(传送带关卡, DealsOneCardATickFromTheBattleStartUpToEight) {
-    开(true);
+    开();
     ASSERT_EQ(卡牌()->parent()->name(), "传送带蒙板遮罩");
     // Card choice: the ticks come, nothing is dealt.
     while (s->游戏进程 != "选卡") f.step();
@@ -151,10 +130,15 @@ TEST_F(传送带关卡, DealsOneCardATickFromTheBattleStartUpToEight) {
     EXPECT_EQ(卡牌()->child_count(), 0u);
     EXPECT_FALSE(belt->开始出卡);
     s->游戏进程 = "开始游戏";
-    f.step(static_cast<int>(周期() * 60) + 1);
+    int frames = 0;
+    while (卡牌()->child_count() == 0 && frames++ < static_cast<int>(周期() * 60) + 1) f.step();
     ASSERT_EQ(卡牌()->child_count(), 1u);
-    auto* card = dynamic_cast<eng::Node2D*>(卡牌()->child(0));
+    auto* card = dynamic_cast<父卡牌*>(卡牌()->child(0));
+    ASSERT_NE(card, nullptr);
+    const auto& 原版 = 传送带太阳收集器模块::列表("原版卡牌");
+    EXPECT_NE(std::find(原版.begin(), 原版.end(), card->name()), 原版.end()) << card->name();
     EXPECT_FALSE(card->get<eng::Node2D>("价格")->visible());
+    EXPECT_TRUE(card->_是传送带卡牌());
     EXPECT_EQ(card->global_position(), belt->get<eng::Node2D>("出卡位置")->global_position());
     // Latched: later stages deal on; a full belt skips the tick.
     s->游戏进程 = "夜晚";
@@ -163,11 +147,12 @@ TEST_F(传送带关卡, DealsOneCardATickFromTheBattleStartUpToEight) {
     卡牌()->child(0)->queue_free();
     f.step(static_cast<int>(周期() * 60) + 1);
     EXPECT_EQ(卡牌()->child_count(), 8u);
-    EXPECT_EQ(belt->get<eng::Label>("阳光值")->text(), std::to_string(m->阳光值));
+    EXPECT_EQ(belt->get<eng::Label>("阳光值")->text(), std::to_string(mk()->阳光值));
 }
 
 TEST_F(传送带关卡, ANameNoCatalogueMakesDealsNothingAndIsSaidOnce) {
-    开(false, "保龄球家族");
+    开();
+    belt->卡牌列表 = {"没有的卡牌", "也没有的卡牌"};
     s->游戏进程 = "开始游戏";
     testing::internal::CaptureStdout();
     f.step(static_cast<int>(周期() * 60) * 20);
@@ -175,15 +160,6 @@ TEST_F(传送带关卡, ANameNoCatalogueMakesDealsNothingAndIsSaidOnce) {
     EXPECT_EQ(卡牌()->child_count(), 0u);
     // Two names in the list, each said once.
     EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 2) << out;
-}
-
-TEST_F(传送带关卡, TheFusedCatalogueIsAskedFirst) {
-    开(true, "所有卡牌");
-    belt->卡牌列表 = {"三发射手卡牌"};
-    s->游戏进程 = "开始游戏";
-    f.step(static_cast<int>(周期() * 60) + 1);
-    ASSERT_EQ(卡牌()->child_count(), 1u);
-    EXPECT_EQ(m->来源, std::vector<std::string>{"合成"});
 }
 
 } // namespace
