@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "game/battle/传送带太阳收集器模块.h"
 #include "game/battle/父钱币.h"
+#include "game/scenes/卡牌模板.h"
 #include "game/scenes/战斗模板.h"
 #include "game/scenes/静默部件.h"
 
@@ -31,7 +32,7 @@ const 钱币场景值 k掉落金币{"僵尸掉落金币", "僵尸掉落", 50, Co
 const 钱币场景值 k掉落银币{"僵尸掉落银币", "僵尸掉落", 10, Color::rgb8(200, 205, 215), "银"};
 constexpr double k旋转长度 = 0.8;
 constexpr double k出卡间隔 = 3.0;
-constexpr double k传送带长 = 440;
+constexpr double k传送带长 = 8 * 卡牌模板::卡牌间距 + 8;  // where the seed bar stands in other levels
 
 std::unique_ptr<eng::Node> 构建钱币(const 钱币场景值& v) {
     auto c = std::make_unique<父钱币>(v.名);
@@ -57,18 +58,18 @@ std::unique_ptr<eng::Node> 构建钱币(const 钱币场景值& v) {
 std::unique_ptr<传送带太阳收集器模块> 构建传送带(const char* 卡牌范围) {
     auto m = std::make_unique<传送带太阳收集器模块>();
     m->卡牌范围 = 卡牌范围;
-    m->look.round_rect({8, 0, 112, 86}, 6, Color::rgb8(120, 80, 40)).outlined(Color::rgb8(70, 45, 20), 3);
-    m->look.text({64, 8}, "阳光", 16, Color::rgb8(250, 220, 80), eng::TextAlign::Center);
+    m->look.round_rect({4, 0, 92, 86}, 6, Color::rgb8(120, 80, 40)).outlined(Color::rgb8(70, 45, 20), 3);
+    m->look.text({50, 8}, "阳光", 16, Color::rgb8(250, 220, 80), eng::TextAlign::Center);
     auto* sun = m->make_child<eng::Label>("阳光值", "50", 20);
-    sun->set_position({14, 50});
-    sun->set_size({100, 24});
+    sun->set_position({4, 58});
+    sun->set_size({92, 24});
     sun->set_align(eng::TextAlign::Center);
     sun->set_color(Color::rgb8(40, 30, 20));
-    auto* mask = 战斗模板::part(m.get(), "传送带蒙板遮罩", {124, 0});
+    auto* mask = 战斗模板::part(m.get(), "传送带蒙板遮罩", {98, 0});
     mask->look.round_rect({0, 0, k传送带长, 86}, 6, Color::rgb8(70, 70, 76)).outlined(Color::rgb8(40, 40, 44), 3);
     for (double x = 10; x < k传送带长; x += 40) mask->look.line({{x, 78}, {x + 20, 78}}, Color::rgb8(110, 110, 118), 3);
-    战斗模板::part(mask, "卡牌", {6, 8});
-    战斗模板::part(m.get(), "出卡位置", {124 + k传送带长 - 56, 8});
+    战斗模板::part(mask, "卡牌", {4, 9});
+    战斗模板::part(m.get(), "出卡位置", {98 + k传送带长 - 卡牌模板::卡牌间距 - 4, 9});
     m->make_child<eng::Timer>("生成卡牌时钟", k出卡间隔, false, true);
     静默部件::静默(m.get());
     m->claim_descendants();
