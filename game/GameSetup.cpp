@@ -9,6 +9,8 @@
 #include "game/scenes/战斗模板.h"
 #include "game/scenes/僵尸种类模板.h"
 #include "game/scenes/卡牌模板.h"
+#include "game/scenes/草地方格模板.h"
+#include "game/scenes/迷你植物模板.h"
 #include "game/scenes/射手模板.h"
 #include "game/scenes/关卡场景.h"
 #include "game/scenes/界面模板.h"
@@ -21,6 +23,8 @@ void lawnguard_register(eng::ResourceRegistry& resources, eng::SceneTree& tree) 
     卡牌模板::注册(resources);
     注册关卡场景(resources);
     注册界面(resources);
+    草地方格模板::注册(resources);
+    迷你植物模板::注册(resources);
     // The three global modules live across every scene change, once each.
     if (!mk()) tree.add_global(std::make_unique<Mk>());
     if (!tfmk()) tree.add_global(std::make_unique<Tfmk>());

@@ -1,5 +1,7 @@
 #include "game/battle/Mk价格与墓碑.h"
 
+#include "game/battle/mk.h"
+
 namespace {
 void remove_all(std::string& s, const std::string& word) {
     for (size_t at = s.find(word); at != std::string::npos; at = s.find(word)) s.erase(at, word.size());
@@ -33,4 +35,30 @@ int Mk价格与墓碑::植物价格(std::string 植物名) {
     remove_all(植物名, "迷你");
     auto it = 价格表().find(植物名);
     return it == 价格表().end() ? 0 : it->second;
+}
+
+// --- obstacles ---
+
+namespace {
+/// The first child of the cell, other than its holder, whose name holds "障碍物".
+eng::Node* 散落的障碍物(const Mk& m, eng::Node* 格子) {
+    for (auto& c : 格子->children())
+        if (c->name() != "障碍物" && m.查找文本(c->name(), "障碍物")) return c.get();
+    return nullptr;
+}
+} // namespace
+
+bool Mk价格与墓碑::判断草地格子里有障碍物(eng::Node* 格子) {
+    if (!格子) return false;
+    eng::Node* holder = 格子->find_child_named("障碍物");
+    if (holder && holder->child_count()) return true;
+    return 散落的障碍物(static_cast<Mk&>(*this), 格子) != nullptr;
+}
+
+bool Mk价格与墓碑::把草地格子里的障碍物校正父节点(eng::Node* 格子) {
+    eng::Node* holder = 格子 ? 格子->find_child_named("障碍物") : nullptr;
+    eng::Node* 障碍 = holder ? 散落的障碍物(static_cast<Mk&>(*this), 格子) : nullptr;
+    if (!障碍) return false;
+    障碍->reparent(holder);
+    return true;
 }

@@ -9,6 +9,7 @@
 #include "game/battle/mk.h"
 #include "game/battle/父灰烬.h"
 #include "game/battle/父子弹.h"
+#include "game/battle/父草地方格.h"
 #include "game/cards/父卡牌.h"
 #include "game/plants/父植物.h"
 
@@ -102,7 +103,7 @@ void Mk生成器::放植物(eng::Node* 格子, std::unique_ptr<eng::Node> made) 
     eng::Node* holder = 格子->find_child_named("植物");
     if (!植物 || !holder) return;
     holder->add_child(std::move(made));
-    // The cell's dirt puff joins here with the planting road (父草地方格::_播放土块粒子).
+    if (auto* cell = dynamic_cast<父草地方格*>(格子)) cell->_播放土块粒子();
     植物->set_z_index(0);
     if (auto* f = dynamic_cast<战场对象*>(格子)) 植物->行数 = f->行数;
     植物->set_global_position(planting_point(格子));

@@ -42,7 +42,9 @@ void Tfmk::on_process(double) {
     if (!following_) return;
     eng::Node2D* p = pick_data.get();
     if (!p) {
+        // The dragged object was freed elsewhere: the drag is over.
         pick_data.reset();
+        following_ = false;
         return;
     }
     p->set_global_position(tree()->mouse_world());

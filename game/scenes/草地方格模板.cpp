@@ -2,6 +2,8 @@
 
 #include "engine/core/AnimationPlayer.h"
 #include "engine/core/Area.h"
+#include "engine/core/Resources.h"
+#include "game/battle/栽种粒子.h"
 #include "game/battle/父草地方格.h"
 #include "game/battle/草坪几何.h"
 #include "game/scenes/战斗模板.h"
@@ -15,7 +17,31 @@ struct 方格值 {
     static constexpr double 漂浮高度 = 3;
     static constexpr double 漂浮长度 = 2.0;
 };
+
+/// A burst thrown up and falling back: soil (brown squares) or a splash (blue drops).
+std::unique_ptr<eng::Node> 构建粒子(const char* 名, eng::Color 色, eng::Particles::Dot 形) {
+    auto p = std::make_unique<栽种粒子>(名);
+    p->amount = 10;
+    p->lifetime = 0.45;
+    p->spread_degrees = 70;
+    p->speed_min = 80;
+    p->speed_max = 160;
+    p->gravity = {0, 520};
+    p->color_start = 色;
+    p->color_end = {色.r, 色.g, 色.b, 0};
+    p->size_start = 6;
+    p->size_end = 3;
+    p->dot = 形;
+    return p;
+}
 } // namespace
+
+void 注册(eng::ResourceRegistry& 表) {
+    表.add("资源/粒子/栽种土块粒子",
+           [] { return 构建粒子("栽种土块粒子", eng::Color::rgb8(120, 84, 44), eng::Particles::Dot::Square); });
+    表.add("资源/粒子/栽种水花粒子",
+           [] { return 构建粒子("栽种水花粒子", eng::Color::rgb8(170, 215, 255), eng::Particles::Dot::Circle); });
+}
 
 std::unique_ptr<父草地方格> 构建(int rows, int row, int column, const std::string& 方格类型) {
     namespace G = 草坪几何;

@@ -7,7 +7,11 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
 #include "game/battle/tfmk.h"
+#include "game/battle/父草地方格.h"
+#include "game/battle/草坪几何.h"
 #include "game/cards/父卡牌.h"
+#include "game/plants/父植物.h"
+#include "game/scenes/战斗模板.h"
 #include "game/cards/父库中卡牌.h"
 #include "game/scenes/卡牌模板.h"
 #include "tests/game/battle/BattleFixture.h"
@@ -48,5 +52,41 @@ struct 卡牌夹具 : BattleFixture {
     }
     eng::Node* 栏(const char* path = "太阳收集器模块/卡牌槽/卡牌容器") { return scene()->get_node_or_null(path); }
     eng::Node2D* 拖着() const { return tfmk()->pick_data.get(); }
+
+    // --- the lawn ---
+    父草地方格* 格(int row, int col) const {
+        return dynamic_cast<父草地方格*>(m->草地->find_child_named(草坪几何::cell_name(row, col)));
+    }
+    eng::Vec2 点(int row, int col) const { return 格(row, col)->种植位置()->global_position(); }
+    /// A left click on a cell's planting point.
+    void 点格(int row, int col) { f.tree->click("sbzj", 点(row, col)); }
+    /// The card's plant pressed out of the card and dropped on the cell.
+    void 种(父卡牌* c, int row, int col) {
+        按(c);
+        点格(row, col);
+    }
+    /// Makes a cooling card ready again.
+    void 备好(父卡牌* c) {
+        c->冷却进度条()->set_value(0);
+        f.step(2);
+    }
+    /// The tip banner's text while it shows, else "".
+    std::string 提示() const {
+        auto* banner = scene()->get<eng::Node2D>("提示");
+        return banner->visible() ? scene()->get<eng::Label>("提示/内容")->text() : "";
+    }
+    /// A stand-in plant body registered at `path` (the plants not built yet), named `name`.
+    void 替身植物(const std::string& path, const std::string& name, const std::string& 水陆 = "陆",
+                  bool 头上可种 = false) {
+        f.tree->resources().add(path, [name, 水陆, 头上可种] {
+            auto p = std::make_unique<父植物>(name);
+            p->名称 = name;
+            p->水陆类型 = 水陆;
+            p->头上可以种植物 = 头上可种;
+            战斗模板::加植物身体(p.get());
+            p->claim_descendants();
+            return std::unique_ptr<eng::Node>(p.release());
+        });
+    }
     std::string 价格字(父卡牌* c) const { return c->get<eng::Label>("价格")->text(); }
 };
