@@ -351,10 +351,6 @@ void Mk::保存卡牌槽原版() {}
 
 void Mk::随机限制障碍物数量() {}
 
-std::unique_ptr<eng::Node> Mk::合成台生成卡牌配方(eng::Node*) { return nullptr; }
-
-void Mk::不能组合的卡牌变暗() {}
-
 bool Mk::查找文本(const std::string& 文本, const std::string& 模式) const { return eng::regex_found(文本, 模式); }
 
 void Mk::生成临时鼠标左键单击检测() {

@@ -5,8 +5,8 @@
 // `mk()`, set while the module is in a tree. Fields that objects carry for the queries are in
 // 战场对象.h; what a registered scene offers is in 场景属性.h; the lawn grid is in 草坪几何.h.
 // Visual effects come from the base Mk视觉效果 (game/cards/), the card catalogue from Mk卡牌目录
-// (game/cards/), the price table from Mk价格与墓碑; spawners of other subsystems may be added the
-// same way, as bases they own.
+// (game/cards/), the recipe tables and their lookups from Mk配方 (game/cards/), the price table from
+// Mk价格与墓碑; spawners of other subsystems may be added the same way, as bases they own.
 #include <map>
 #include <memory>
 #include <optional>
@@ -22,6 +22,7 @@
 #include "game/battle/战场对象.h"
 #include "game/cards/Mk卡牌目录.h"
 #include "game/cards/Mk视觉效果.h"
+#include "game/cards/Mk配方.h"
 
 namespace eng {
 class Area;
@@ -36,7 +37,8 @@ struct 场景模板 {
     std::string 路径;
 };
 
-class Mk : public eng::Node, public Mk视觉效果, public Mk生成器, public Mk卡牌目录, public Mk价格与墓碑 {
+class Mk : public eng::Node, public Mk视觉效果, public Mk生成器, public Mk卡牌目录, public Mk价格与墓碑,
+           public Mk配方 {
     ENG_NODE(Mk)
 public:
     Mk();
@@ -178,9 +180,6 @@ public:
     virtual void 保存卡牌槽原版();
     /// Trims the scene's obstacles to the difficulty setting.
     virtual void 随机限制障碍物数量();
-    /// The result card of the crafting table's cards, or null.
-    virtual std::unique_ptr<eng::Node> 合成台生成卡牌配方(eng::Node* 合成台);
-    virtual void 不能组合的卡牌变暗();
     /// Regular-expression search (a contains test for plain words).
     bool 查找文本(const std::string& 文本, const std::string& 模式) const;
     /// Adds the one-shot click detector under the scene.

@@ -292,7 +292,8 @@ void 父游戏场景::_on_合成台计时_timeout() {
     Mk* m = mk();
     if (!m) return;
     eng::Node* preview = m->合成台预览.get();
-    if (preview && preview->child_count() > 0) preview->child(0)->queue_free();
+    // The old result leaves at once, so a new one of the same name keeps that name.
+    if (preview && preview->child_count() > 0) preview->remove_child(preview->child(0));
     if (auto result = m->合成台生成卡牌配方(m->合成台.get()); result && preview) {
         std::string card_name = result->name();
         auto* f = dynamic_cast<战场对象*>(result.get());

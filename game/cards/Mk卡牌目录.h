@@ -43,9 +43,6 @@ public:
     /// Cards a bar holds (not being freed) plus those flying to it: the next one's slot.
     int 栏中卡牌数(eng::Node* 栏);
 
-    /// Fills a plant's splice panel with the cells it is offered (the splice recipes fill this in).
-    void 能组合的生成枝合格子(eng::Node* /*植物*/) {}
-
 private:
     std::unique_ptr<eng::Node> 按表实例化(const 表& t, const std::string& 名称);
     std::vector<std::pair<eng::Ref<eng::Node>, eng::Ref<eng::Node>>> 飞行中_;

@@ -3,6 +3,7 @@
 #include "engine/core/SceneTree.h"
 #include "engine/core/Tween.h"
 #include "game/battle/mk.h"
+#include "game/cards/父库中卡牌.h"
 
 eng::Node* Mk视觉效果::_已解锁新植物容器() const {
     auto* m = dynamic_cast<const Mk*>(this);
@@ -79,6 +80,8 @@ bool Mk视觉效果::显示已解锁新植物(const std::string& 卡牌名称) {
     for (auto& c : 容器->children())
         if (c->name() == 卡牌名称) {
             显示节点(c.get());
+            // Unlocked for good: the card writes the flag to its file when the scene closes.
+            if (auto* 库卡 = dynamic_cast<父库中卡牌*>(c.get())) 库卡->已解锁 = true;
             return true;
         }
     return false;

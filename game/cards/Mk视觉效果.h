@@ -38,7 +38,8 @@ struct Mk视觉效果 {
     bool 变暗选择的卡牌(const std::string& 卡牌名称);
     /// Brightens it again; true when one changed.
     bool 变亮取消选择的卡牌(const std::string& 卡牌名称);
-    /// Shows the card of the unlocked-new-plant list named exactly so; true when found.
+    /// Shows the card of the unlocked-new-plant list named exactly so and marks it unlocked; true
+    /// when found.
     virtual bool 显示已解锁新植物(const std::string& 卡牌名称);
 
     /// Mini-game key -> achievement title.

@@ -128,6 +128,10 @@ std::unique_ptr<eng::Node> 构建卡牌(const std::string& 路径) {
     c->冷却时间 = 冷却时间(卡牌名);
     const bool 合成 = 路径.rfind("资源/合成植物/", 0) == 0;
     if (卡牌名 == "植物机甲卡牌") c->卡牌内容类型 = "植物机甲";
+    if (路径 == k铲子卡牌) {
+        c->卡牌内容类型 = "铲子";
+        c->植物 = {};
+    }
     c->set_size(卡牌大小);
 
     auto* pic = 画卡面(c.get(), 植物名之(卡牌名), 合成, c->卡牌内容类型 == "植物机甲");
@@ -314,11 +318,19 @@ void 摆放测试卡牌库(父游戏场景& 关卡) {
             摆(新植物, 路径, false, true);
         }
     }
+    // The shovel's library card takes its card scene from its own scene values.
+    if (枝合) {
+        auto c = 构建库中卡牌({k铲子卡牌, 库类<父库中卡牌>()});
+        c->卡牌路径 = k铲子卡牌;
+        c->已解锁 = true;
+        枝合->add_child(std::move(c));
+    }
 }
 
 void 注册(eng::ResourceRegistry& 表) {
     for (auto& v : 库卡表()) 表.add(库卡路径之(v.卡牌路径), [&v] { return std::unique_ptr<eng::Node>(构建库中卡牌(v)); });
     for (const std::string& 路径 : 卡牌路径()) 表.add(路径, [路径] { return 构建卡牌(路径); });
+    表.add(k铲子卡牌, [] { return 构建卡牌(k铲子卡牌); });
     for (auto& [名, 路径] : Mk卡牌目录::合成卡牌表())
         if (!名.ends_with("卡牌")) 表.add(路径, [名 = 名] { return 构建铲子(名); });
     表.add("资源/植物/卡牌容器", [] { return std::make_unique<eng::Node2D>("卡牌容器"); });

@@ -8,7 +8,7 @@ using 卡牌库 = 卡牌夹具;
 
 TEST_F(卡牌库, TheTestLevelStandsItsLibraries) {
     struct Case { const char* holder; size_t count; bool shown; };
-    for (Case c : {Case{"卡牌库/卡牌容器", 22, true}, Case{"卡牌库/枝合卡牌库/卡牌容器", 22, true},
+    for (Case c : {Case{"卡牌库/卡牌容器", 22, true}, Case{"卡牌库/枝合卡牌库/卡牌容器", 23, true},
                    Case{"卡牌库/枝合卡牌库/已解锁新植物/卡牌容器", 17, false}}) {
         eng::Node* holder = scene()->get_node_or_null(c.holder);
         ASSERT_EQ(holder->child_count(), c.count) << c.holder;
@@ -20,6 +20,15 @@ TEST_F(卡牌库, TheTestLevelStandsItsLibraries) {
         }
     }
     EXPECT_NE(库卡("三发射手卡牌", "卡牌库/枝合卡牌库/已解锁新植物/卡牌容器"), nullptr);
+    // The shovel's card closes the splice library; it holds a shovel, not a plant.
+    auto* shovel = 库卡("铲子", "卡牌库/枝合卡牌库/卡牌容器");
+    ASSERT_NE(shovel, nullptr);
+    EXPECT_EQ(shovel->index_in_parent(), 22);
+    auto card = f.tree->resources().instantiate(shovel->卡牌路径);
+    auto* c = dynamic_cast<父卡牌*>(card.get());
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->name(), "铲子卡牌");
+    EXPECT_EQ(c->卡牌内容类型, "铲子");
     EXPECT_EQ(m->卡牌库.get(), scene()->get_node_or_null("卡牌库/卡牌容器"));
     EXPECT_EQ(m->卡牌槽.get(), 栏());
 }
