@@ -305,3 +305,15 @@ TEST_F(结算, LevelButtonRecordGivesTheClearedFlagAndTheToast) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BattleFixture, TheBufferSceneReopensTheRecordedLevel) {
+    m->关卡场景路径 = k测试关卡水路;
+    f.tree->change_scene("资源/关卡/缓冲场景");
+    f.step();
+    ASSERT_EQ(f.tree->current_scene()->name(), "缓冲场景");
+    ASSERT_NE(frames_until([&] { return f.tree->current_scene()->name() == "测试关卡水路"; }, 200), -1);
+}
+
+} // namespace
