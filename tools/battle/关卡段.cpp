@@ -30,13 +30,13 @@ class 录音 : public eng::AudioOut {
 public:
     struct 项 {
         uint64_t 帧;
-        std::string 名;
+        std::shared_ptr<const eng::Sound> 声;
     };
     std::vector<项> 记录;
     uint64_t 当前帧 = 0;
 
     VoiceId start(std::shared_ptr<const eng::Sound> sound, double, double, double, int, bool) override {
-        if (sound) 记录.push_back({当前帧, sound->name});
+        if (sound) 记录.push_back({当前帧, std::move(sound)});
         return 0;
     }
     void stop(VoiceId) override {}
@@ -91,6 +91,7 @@ public:
 
     void 开战(战斗& b) override {
         战场_ = b.场景节点() ? b.场景节点()->ref_as<父游戏场景>() : eng::Ref<父游戏场景>();
+        if (auto* s = 战场_.get()) 钱币数_ = eng::Ref<eng::Label>(s->get<eng::Label>("钱币槽/钱币数"));
         b.tree().set_audio(&录音_);
         看(b);
     }
@@ -104,7 +105,7 @@ public:
     void 写(const 战斗& b, nlohmann::json& out) const override {
         using nlohmann::json;
         json sounds = json::array();
-        for (auto& s : 录音_.记录) sounds.push_back({{"frame", s.帧}, {"name", s.名}});
+        for (auto& s : 录音_.记录) sounds.push_back({{"frame", s.帧}, {"name", s.声->name}});
         out["sounds"] = std::move(sounds);
         out["coins"] = 钱币_;
         if (!关卡) return;
@@ -176,7 +177,7 @@ private:
             目标_ = bar->目标值();
             进度_.push_back({秒(b), 目标_});
         }
-        if (auto* l = s->get<eng::Label>("钱币槽/钱币数")) 钱币_ = 读整数(l->text());
+        if (auto* l = 钱币数_.get()) 钱币_ = 读整数(l->text());
         else if (m) 钱币_ = m->钱币数;
     }
 
@@ -192,6 +193,7 @@ private:
 
     bool 已布置_ = false;
     eng::Ref<父游戏场景> 战场_;
+    eng::Ref<eng::Label> 钱币数_;
     录音 录音_;
     std::vector<int> calls_;
     std::vector<std::optional<double>> advanced_;
