@@ -187,7 +187,7 @@ public:
     /// The cleared flag (`已过关`) of a level button's saved record; false without a file.
     bool 读取关卡按钮解锁状态(const std::string& 关卡按钮名) const;
     /// The levels' opening tombstone call (least form until tombstones exist: only the rising sound).
-    virtual bool 随机位置生成11个随机墓碑();
+    bool 随机位置生成11个随机墓碑();
 
 protected:
     void on_enter_tree() override;
