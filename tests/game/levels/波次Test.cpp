@@ -171,3 +171,21 @@ TEST(波次, LevelFieldsAreCheckedAndCustomBattlesKeepTheirSixtySeconds) {
 }
 
 } // namespace
+
+namespace {
+
+// A key no kind answers to (a fixture key, unlike the kinds still to be built) makes nothing, is
+// said once, and its calls still count for the wave.
+TEST(波次, AKeyWithNoKindMakesNothingIsSaidOnceAndCounts) {
+    跑测::战斗 b(关卡("1-1"));
+    父游戏场景* s = b.场景节点();
+    testing::internal::CaptureStdout();
+    s->_出怪("测试用未建僵尸");
+    s->_出怪("测试用未建僵尸");
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+    EXPECT_EQ(s->find_child_named("僵尸")->child_count(), 0u);
+    EXPECT_EQ(b.结果()["level"]["waves"][0]["calls"], 2);
+}
+
+} // namespace
