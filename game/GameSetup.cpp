@@ -11,6 +11,7 @@
 #include "game/scenes/卡牌模板.h"
 #include "game/scenes/草地方格模板.h"
 #include "game/scenes/迷你植物模板.h"
+#include "game/scenes/墓碑模板.h"
 #include "game/scenes/射手模板.h"
 #include "game/scenes/关卡场景.h"
 #include "game/scenes/界面模板.h"
@@ -25,6 +26,7 @@ void lawnguard_register(eng::ResourceRegistry& resources, eng::SceneTree& tree) 
     注册界面(resources);
     草地方格模板::注册(resources);
     迷你植物模板::注册(resources);
+    墓碑模板::注册(resources);
     // The three global modules live across every scene change, once each.
     if (!mk()) tree.add_global(std::make_unique<Mk>());
     if (!tfmk()) tree.add_global(std::make_unique<Tfmk>());

@@ -1,6 +1,9 @@
 #include "game/battle/Mk价格与墓碑.h"
 
+#include "engine/core/Random.h"
+#include "engine/core/SceneTree.h"
 #include "game/battle/mk.h"
+#include "game/battle/草坪几何.h"
 
 namespace {
 void remove_all(std::string& s, const std::string& word) {
@@ -61,4 +64,67 @@ bool Mk价格与墓碑::把草地格子里的障碍物校正父节点(eng::Node*
     if (!障碍) return false;
     障碍->reparent(holder);
     return true;
+}
+
+void Mk价格与墓碑::随机限制障碍物数量() {
+    Mk& m = static_cast<Mk&>(*this);
+    auto 保留 = 设定数量(m.障碍物数量);
+    if (!保留 || !m.tree()) return;
+    int n = 0;
+    for (eng::Node* 障碍 : m.tree()->get_nodes_in_group("障碍物"))
+        if (++n > *保留) 障碍->queue_free();
+}
+
+// --- tombstones ---
+
+std::optional<int> Mk价格与墓碑::设定数量(std::optional<int> 位置) {
+    static const int 数量[] = {6, 0, 3, 9};
+    if (!位置 || *位置 < 1 || *位置 > 4) return std::nullopt;
+    return 数量[*位置 - 1];
+}
+
+bool Mk价格与墓碑::随机位置生成11个随机墓碑() {
+    // A level may ask before the difficulty slider has ever been shown: position 1 then.
+    return 生成随机墓碑(设定数量(static_cast<Mk&>(*this).墓碑数量).value_or(6), 5, 9);
+}
+
+bool Mk价格与墓碑::随机位置生成35个随机墓碑() { return 生成随机墓碑(35, 2, 8); }
+bool Mk价格与墓碑::随机位置生成45个随机墓碑() { return 生成随机墓碑(45, 1, 9); }
+
+bool Mk价格与墓碑::生成随机墓碑(int 目标, int 左列, int 右列) {
+    Mk& m = static_cast<Mk&>(*this);
+    m.音效播放(m.出土音效);
+    eng::Node* 草地 = m.草地.get();
+    if (!草地 || !m.tree()) return false;
+    eng::Random& rng = m.tree()->rng();
+    int 已放 = 0;
+    for (int 次 = 0; 次 < 88; ++次) {
+        const int 行 = static_cast<int>(rng.randi_range(0, 4));
+        const int 列 = static_cast<int>(rng.randi_range(左列, 右列));
+        eng::Node* 格 = 草地->find_child_named(草坪几何::cell_name(行 + 1, 列));
+        if (!格) continue;
+        eng::Node* 墓碑 = 格->find_child_named("墓碑");
+        if ((墓碑 && 墓碑->child_count()) || 判断草地格子里有障碍物(格)) continue;
+        if (目标 != 0) {
+            固定位置生成1个随机墓碑(格);
+            ++已放;
+        }
+        if (已放 >= 目标) return true;
+    }
+    return false;
+}
+
+void Mk价格与墓碑::固定位置生成1个随机墓碑(eng::Node* 格) {
+    Mk& m = static_cast<Mk&>(*this);
+    eng::Node* 容器 = 格 ? 格->find_child_named("墓碑") : nullptr;
+    if (!容器 || !m.tree()) return;
+    const 场景模板* 模板[] = {&m.墓碑1, &m.墓碑2, &m.墓碑3, &m.墓碑4, &m.墓碑5};
+    auto made = m.实例化(*模板[m.tree()->rng().randi_range(1, 5) - 1]);
+    auto* 碑 = dynamic_cast<eng::Node2D*>(made.get());
+    if (!碑 || 容器->child_count()) return;
+    容器->add_child(std::move(made));
+    auto* f = dynamic_cast<战场对象*>(碑);
+    if (f)
+        if (auto* cf = dynamic_cast<战场对象*>(格)) f->行数 = cf->行数;
+    if (auto* 点 = 格->get<eng::Node2D>("种植位置")) 碑->set_global_position(点->global_position());
 }

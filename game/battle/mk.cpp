@@ -349,7 +349,6 @@ void Mk::读取卡牌槽原版() {
 
 void Mk::保存卡牌槽原版() {}
 
-void Mk::随机限制障碍物数量() {}
 
 bool Mk::查找文本(const std::string& 文本, const std::string& 模式) const { return eng::regex_found(文本, 模式); }
 
@@ -366,7 +365,3 @@ bool Mk::读取关卡按钮解锁状态(const std::string& 关卡按钮名) cons
     return r && r->get_bool("已过关").value_or(false);
 }
 
-bool Mk::随机位置生成11个随机墓碑() {
-    音效播放(出土音效);
-    return false;
-}

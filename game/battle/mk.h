@@ -178,16 +178,12 @@ public:
     virtual void 读取卡牌槽原版();
     /// Saves the seed bar.
     virtual void 保存卡牌槽原版();
-    /// Trims the scene's obstacles to the difficulty setting.
-    virtual void 随机限制障碍物数量();
     /// Regular-expression search (a contains test for plain words).
     bool 查找文本(const std::string& 文本, const std::string& 模式) const;
     /// Adds the one-shot click detector under the scene.
     void 生成临时鼠标左键单击检测();
     /// The cleared flag (`已过关`) of a level button's saved record; false without a file.
     bool 读取关卡按钮解锁状态(const std::string& 关卡按钮名) const;
-    /// The levels' opening tombstone call (least form until tombstones exist: only the rising sound).
-    bool 随机位置生成11个随机墓碑();
 
 protected:
     void on_enter_tree() override;
