@@ -349,7 +349,6 @@ void Mk::读取卡牌槽原版() {
 
 void Mk::保存卡牌槽原版() {}
 
-
 bool Mk::查找文本(const std::string& 文本, const std::string& 模式) const { return eng::regex_found(文本, 模式); }
 
 void Mk::生成临时鼠标左键单击检测() {
