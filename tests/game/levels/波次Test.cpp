@@ -189,3 +189,25 @@ TEST(波次, AKeyWithNoKindMakesNothingIsSaidOnceAndCounts) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(波次, LevelsFiveToTenRaiseTheirTombstonesAtSecondOne) {
+    auto 墓碑数 = [] {
+        int n = 0;
+        for (auto& cell : mk()->草地->children())
+            if (eng::Node* h = cell->find_child_named("墓碑")) n += static_cast<int>(h->child_count());
+        return n;
+    };
+    for (const char* level : {"1-4", "1-5"}) {
+        const bool tombs = std::string(level) == "1-5";
+        跑测::战斗 b(关卡(level, {{"spawn", false}, {"seconds", 2}}));
+        b.步(59);
+        EXPECT_EQ(墓碑数(), 0) << level;
+        b.步(1);
+        EXPECT_EQ(墓碑数() > 0, tombs) << level;
+        EXPECT_EQ(播放秒(b.结果(), "土豆雷出土"), tombs ? std::vector<double>{1} : std::vector<double>{}) << level;
+    }
+}
+
+} // namespace
