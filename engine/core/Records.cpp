@@ -166,6 +166,21 @@ bool write_all(int fd, const std::string& data) {
 
 std::atomic<unsigned> g_temp_counter{0};
 
+// Renames an unreadable record file to "<stem>.json.unreadable[-N]": stems hold no '.', so no record
+// is ever stored under such a name. Says where it went, for the load's one line.
+std::string move_aside(const std::filesystem::path& file) {
+    std::error_code ec;
+    for (int n = 1; n < 1000; ++n) {
+        std::filesystem::path aside = file;
+        aside += n == 1 ? ".unreadable" : ".unreadable-" + std::to_string(n);
+        if (std::filesystem::exists(aside, ec)) continue;
+        std::filesystem::rename(file, aside, ec);
+        if (ec) return "left in place (cannot move it aside: " + ec.message() + ")";
+        return "kept as " + aside.filename().string();
+    }
+    return "left in place (too many unreadable copies beside it)";
+}
+
 } // namespace
 
 Record& Record::append(const std::string& field, Record r) {
@@ -281,14 +296,17 @@ std::optional<Record> RecordStore::load(const std::string& name, std::string_vie
     std::ostringstream buf;
     buf << in.rdbuf();
     if (in.bad()) { log_line("load " + name + ": cannot read " + file.string()); return std::nullopt; }
+    in.close();
     json j = json::parse(buf.str(), nullptr, false);
-    if (j.is_discarded()) {
-        log_line("load " + name + ": " + file.string() + " is truncated or garbled; read as absent");
+    std::string why;
+    std::optional<Record> r;
+    if (j.is_discarded()) why = "it is truncated or garbled";
+    else r = record_from_json(j, 0, why);
+    if (!r) {
+        // The object reading it saves defaults when it leaves; the bytes go aside first, so they stay.
+        log_line("load " + name + ": " + file.string() + ": " + why + "; read as absent, " + move_aside(file));
         return std::nullopt;
     }
-    std::string why;
-    auto r = record_from_json(j, 0, why);
-    if (!r) { log_line("load " + name + ": " + file.string() + ": " + why + "; read as absent"); return std::nullopt; }
     if (!kind.empty() && r->kind() != kind) {
         log_line("load " + name + ": holds a " + r->kind() + ", not a " + std::string(kind) + "; read as absent");
         return std::nullopt;

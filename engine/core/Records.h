@@ -80,7 +80,9 @@ public:
     /// False, with a line, when it could not be written; the earlier file then stays intact.
     bool save(const std::string& name, const Record& r) const;
     /// The record saved under `name`. Missing, unreadable or garbled files are absent; so is a record
-    /// of another kind when `kind` is given. Never fatal.
+    /// of another kind when `kind` is given (that file stays: it is another object's). An unreadable
+    /// file is renamed aside ("<file>.unreadable", then "-2"...) under a name no record uses, so the
+    /// defaults its reader saves later never replace those bytes. Never fatal.
     std::optional<Record> load(const std::string& name, std::string_view kind = {}) const;
     bool exists(const std::string& name) const;
     /// Deletes the record's file; false when there was none.

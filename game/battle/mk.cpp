@@ -5,7 +5,6 @@
 
 #include "engine/core/Area.h"
 #include "engine/core/Random.h"
-#include "engine/core/Records.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneTree.h"
 #include "engine/core/TextSearch.h"
@@ -62,6 +61,8 @@ Mk::Mk() : eng::Node("mk") {
 void Mk::on_enter_tree() { g_mk = this; }
 
 void Mk::on_exit_tree() {
+    // The game quits: a clear won since the selection screen was last left is not lost.
+    写入过关记录();
     if (g_mk == this) g_mk = nullptr;
 }
 
@@ -341,14 +342,6 @@ bool Mk::判断区域内左侧有卡牌(eng::Area* 区域) {
 
 // --- services of other subsystems ---
 
-void Mk::读取卡牌槽原版() {
-    // The seed-bar file belongs to the front end; with no file there is nothing to restore.
-    eng::RecordStore store;
-    if (!store.exists("savegame")) return;
-}
-
-void Mk::保存卡牌槽原版() {}
-
 bool Mk::查找文本(const std::string& 文本, const std::string& 模式) const { return eng::regex_found(文本, 模式); }
 
 void Mk::生成临时鼠标左键单击检测() {
@@ -357,10 +350,5 @@ void Mk::生成临时鼠标左键单击检测() {
     auto made = 实例化(临时鼠标左键单击检测);
     if (!made) return;
     scene->add_child(std::move(made));
-}
-
-bool Mk::读取关卡按钮解锁状态(const std::string& 关卡按钮名) const {
-    auto r = eng::RecordStore().load(关卡按钮名, "Saved关卡按钮");
-    return r && r->get_bool("已过关").value_or(false);
 }
 

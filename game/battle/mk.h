@@ -6,7 +6,8 @@
 // 战场对象.h; what a registered scene offers is in 场景属性.h; the lawn grid is in 草坪几何.h.
 // Visual effects come from the base Mk视觉效果 (game/cards/), the card catalogue from Mk卡牌目录
 // (game/cards/), the recipe tables and their lookups from Mk配方 (game/cards/), the price table from
-// Mk价格与墓碑; spawners of other subsystems may be added the same way, as bases they own.
+// Mk价格与墓碑, the seed-bar file and player records from Mk存档 (game/screens/); spawners of other
+// subsystems may be added the same way, as bases they own.
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,6 +24,7 @@
 #include "game/cards/Mk卡牌目录.h"
 #include "game/cards/Mk视觉效果.h"
 #include "game/cards/Mk配方.h"
+#include "game/screens/Mk存档.h"
 
 namespace eng {
 class Area;
@@ -38,7 +40,7 @@ struct 场景模板 {
 };
 
 class Mk : public eng::Node, public Mk视觉效果, public Mk生成器, public Mk卡牌目录, public Mk价格与墓碑,
-           public Mk配方 {
+           public Mk配方, public Mk存档 {
     ENG_NODE(Mk)
 public:
     Mk();
@@ -173,17 +175,11 @@ public:
     double 获取区域内饰品2不可穿透僵尸的最小距离(eng::Area* 区域);
     bool 判断区域内左侧有卡牌(eng::Area* 区域);
 
-    // --- services of other subsystems used by the battle (least forms until those are built) ---
-    /// Restores the seed bar saved last; nothing without a file.
-    virtual void 读取卡牌槽原版();
-    /// Saves the seed bar.
-    virtual void 保存卡牌槽原版();
+    // --- services of other subsystems used by the battle ---
     /// Regular-expression search (a contains test for plain words).
     bool 查找文本(const std::string& 文本, const std::string& 模式) const;
     /// Adds the one-shot click detector under the scene.
     void 生成临时鼠标左键单击检测();
-    /// The cleared flag (`已过关`) of a level button's saved record; false without a file.
-    bool 读取关卡按钮解锁状态(const std::string& 关卡按钮名) const;
 
 protected:
     void on_enter_tree() override;

@@ -2,12 +2,8 @@
 
 #include <cstdlib>
 
-#include "engine/core/Records.h"
+#include "game/screens/存档记录.h"
 #include "engine/ui/Label.h"
-
-namespace {
-constexpr const char* k记录 = "Saved钱币槽";
-} // namespace
 
 int 钱币槽::钱币() const {
     auto* l = get<eng::Label>("钱币数");
@@ -25,18 +21,13 @@ void 钱币槽::显示(int 钱币数) {
 }
 
 void 钱币槽::_自我保存() {
-    auto* l = get<eng::Label>("钱币数");
-    if (!l) return;
-    eng::Record r(k记录);
-    r.set("钱币值", l->text());
-    eng::RecordStore().save(name(), r);
+    if (auto* l = get<eng::Label>("钱币数")) 存档::写(name(), Saved钱币槽{.钱币值 = l->text()});
 }
 
 void 钱币槽::on_enter_tree() {
-    auto r = eng::RecordStore().load(name(), k记录);
-    if (!r) return;
-    if (auto v = r->get_text("钱币值"))
-        if (auto* l = get<eng::Label>("钱币数")) l->set_text(*v);
+    auto r = 存档::读<Saved钱币槽>(name());
+    auto* l = get<eng::Label>("钱币数");
+    if (r && l) l->set_text(r->钱币值);
 }
 
 void 钱币槽::on_exit_tree() { _自我保存(); }

@@ -2,12 +2,12 @@
 
 #include "engine/core/Area.h"
 #include "engine/core/Input.h"
-#include "engine/core/Records.h"
 #include "engine/core/SceneTree.h"
 #include "engine/ui/Label.h"
 #include "game/battle/mk.h"
 #include "game/cards/图鉴接口.h"
 #include "game/cards/父卡牌.h"
+#include "game/screens/存档记录.h"
 
 namespace {
 void set_shown(eng::Node* n, bool v) {
@@ -34,8 +34,7 @@ std::string 父库中卡牌::所在() const {
 
 void 父库中卡牌::on_enter_tree() {
     eng::Control::on_enter_tree();
-    if (auto saved = eng::RecordStore().load(name(), 存档类型))
-        if (auto v = saved->get_bool("已解锁")) 已解锁 = 文件值_.emplace(*v);
+    if (auto saved = 存档::读<Saved库中卡牌>(name())) 已解锁 = 文件值_.emplace(saved->已解锁);
     if (Mk* m = mk()) {
         auto it = m->库中卡牌解锁数据.find(name());
         if (it != m->库中卡牌解锁数据.end()) 已解锁 = it->second;
@@ -62,11 +61,7 @@ void 父库中卡牌::on_ready() {
 
 void 父库中卡牌::on_exit_tree() {
     // A file that already holds the flag is left as it is.
-    if (文件值_ != 已解锁) {
-        eng::Record r(存档类型);
-        r.set("已解锁", 已解锁);
-        if (eng::RecordStore().save(name(), r)) 文件值_ = 已解锁;
-    }
+    if (文件值_ != 已解锁 && 存档::写(name(), Saved库中卡牌{.已解锁 = 已解锁})) 文件值_ = 已解锁;
     eng::Control::on_exit_tree();
 }
 

@@ -24,8 +24,6 @@ public:
 
     /// What a bar and the crafting table hold at most.
     static constexpr int 卡牌槽上限 = 8, 合成台上限 = 3;
-    /// The player file's record kind.
-    static constexpr const char* 存档类型 = "Saved库中卡牌";
 
     // --- settings of each library card scene (its 价格 is kept in 战场对象) ---
     bool 已解锁 = false;

@@ -131,13 +131,28 @@ TEST_F(RecordsTest, BadFilesReadAsAbsentNeverFatal) {
         {"integer too large", R"({"kind":"K","fields":{"n":{"int":18446744073709551615}}})"},
         {"nested too deep", deep},
     };
+    auto read_all = [](const fs::path& p) {
+        std::ifstream f(p, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(f)), {});
+    };
+    int n = 0;
     for (auto& [what, bytes] : cases) {
         lines_.clear();
         write_raw("bad", bytes);
         EXPECT_FALSE(store().load("bad")) << what;
         EXPECT_EQ(lines_.size(), 1u) << what;
+        // Moved aside byte for byte, under a name no record uses; earlier copies stay beside it.
+        EXPECT_FALSE(store().exists("bad")) << what;
+        fs::path aside = store().file_for("bad");
+        aside += ++n == 1 ? ".unreadable" : ".unreadable-" + std::to_string(n);
+        EXPECT_EQ(read_all(aside), bytes) << what;
     }
-    // A record of another kind than asked for is absent too.
+    // The reader's save then writes a fresh file; the copies are left alone.
+    ASSERT_TRUE(store().save("bad", sample_game()));
+    fs::path first = store().file_for("bad");
+    first += ".unreadable";
+    EXPECT_EQ(read_all(first), cases[0].second);
+    // A record of another kind than asked for is absent too, and stays where it is: it is another object's.
     lines_.clear();
     EXPECT_FALSE(store().load("good", "Saved关卡按钮"));
     EXPECT_EQ(lines_.size(), 1u);

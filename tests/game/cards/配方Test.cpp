@@ -3,6 +3,7 @@
 
 #include "engine/core/Records.h"
 #include "game/battle/父铲子.h"
+#include "game/screens/存档记录.h"
 #include "tests/game/cards/卡牌夹具.h"
 
 namespace {
@@ -209,7 +210,7 @@ TEST_F(合成台, LaidFromTheLibraryTheResultUnlocksAndMovesToTheNewPlantBar) {
     // Quitting keeps the unlock: the list card writes it as the scene closes.
     f.tree->change_scene(k测试关卡水路);
     f.step();
-    auto saved = eng::RecordStore().load("三发射手卡牌", 父库中卡牌::存档类型);
+    auto saved = eng::RecordStore().load("三发射手卡牌", Saved库中卡牌::类型);
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->get_bool("已解锁"), true);
 }
