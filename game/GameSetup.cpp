@@ -13,6 +13,7 @@
 #include "game/scenes/迷你植物模板.h"
 #include "game/scenes/墓碑模板.h"
 #include "game/scenes/射手模板.h"
+#include "game/scenes/进化格子模板.h"
 #include "game/scenes/关卡场景.h"
 #include "game/scenes/界面模板.h"
 
@@ -22,6 +23,7 @@ void lawnguard_register(eng::ResourceRegistry& resources, eng::SceneTree& tree) 
     射手模板::注册(resources);
     僵尸种类模板::注册(resources);
     卡牌模板::注册(resources);
+    进化格子模板::注册(resources);
     注册关卡场景(resources);
     注册界面(resources);
     草地方格模板::注册(resources);

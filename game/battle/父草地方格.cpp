@@ -29,19 +29,13 @@ eng::Node* same_place(const eng::Node* top, const eng::Node* inner, eng::Node* c
     for (auto it = path.rbegin(); it != path.rend() && at; ++it) at = at->find_child_named(*it);
     return at;
 }
-
-/// The splice panel's container of cells (the panel itself when it has none).
-eng::Node* 格子容器(eng::Node* 面板) {
-    eng::Node* c = 面板 ? 面板->find_child_named("容器") : nullptr;
-    return c ? c : 面板;
-}
 } // namespace
 
 void 关闭枝合面板(eng::Node* 植物) {
     eng::Node* 面板 = 植物 ? 植物->find_child_named("进化") : nullptr;
     if (!面板) return;
     set_shown(面板, false);
-    if (eng::Node* 容器 = 格子容器(面板))
+    if (eng::Node* 容器 = 进化面板容器(植物))
         for (auto& c : 容器->children())
             if (dynamic_cast<父枝合格子*>(c.get())) c->queue_free();
 }

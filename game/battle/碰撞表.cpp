@@ -18,6 +18,8 @@ const 规则 k表[] = {
     // Seed cards find the belt card before them; library cards only take the mouse.
     {"Area卡牌", 卡牌层, 卡牌层, true, 0},
     {"Area库中卡牌", 0, 0, false, 0},
+    // The cells of a plant's splice panel only take the mouse.
+    {"area进化格子", 0, 0, false, 0},
 };
 } // namespace
 

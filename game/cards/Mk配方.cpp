@@ -1,8 +1,10 @@
 #include "game/cards/Mk配方.h"
 
+#include "engine/ui/Container.h"
 #include "game/battle/mk.h"
 #include "game/cards/Mk视觉效果.h"
 #include "game/cards/父卡牌.h"
+#include "game/cards/父枝合格子.h"
 
 const Mk配方::配方表& Mk配方::合成植物卡牌配方() {
     static const 配方表 t = {
@@ -153,7 +155,27 @@ void Mk配方::不能组合的卡牌变暗() {
     }
 }
 
-void Mk配方::能组合的生成枝合格子(eng::Node*) {}
+void Mk配方::能组合的生成枝合格子(eng::Node* 植物) {
+    Mk& m = static_cast<Mk&>(*this);
+    auto* 本体 = dynamic_cast<战场对象*>(植物);
+    eng::Node* 库 = m.枝合卡牌库.get();
+    auto* 容器 = 进化面板容器(植物);
+    if (!本体 || 本体->名称.empty() || !库 || !容器) return;
+    // Found by prefix: some key must begin with the stem and the library card's name.
+    const std::string 词干 = "【" + 本体->名称 + "卡牌,";
+    for (auto& c : 库->children()) {
+        // A locked card is hidden by its own flag (the panel itself may be folded away).
+        auto* 库卡 = dynamic_cast<eng::Node2D*>(c.get());
+        if (!库卡 || !库卡->visible() || !有配方以此开头(枝合格子配方(), 词干 + c->name())) continue;
+        auto 新 = m.实例化(m.枝合格子);
+        auto* 格子 = dynamic_cast<父枝合格子*>(新.get());
+        if (!格子) return;
+        格子->格子植物名 = 去掉卡牌字样(c->name());
+        格子->_刷新缩略图();
+        容器->add_child(std::move(新));
+    }
+    if (auto* 排 = dynamic_cast<eng::Container*>(容器)) 排->sort_children();
+}
 
 std::unique_ptr<eng::Node> Mk配方::枝合格子生成卡牌配方(const std::string& 本体名, const std::string& 添加名) {
     const std::string* 结果 = 配方结果(枝合格子配方(), 配方键({本体名 + "卡牌", 添加名 + "卡牌"}));

@@ -13,6 +13,7 @@
 #include "game/plants/动画基类.h"
 #include "game/plants/测试射手头.h"
 #include "game/plants/父植物.h"
+#include "game/scenes/进化格子模板.h"
 #include "game/zombies/僵尸部件动画.h"
 #include "game/zombies/父普通僵尸原版.h"
 
@@ -333,7 +334,7 @@ std::unique_ptr<eng::Node> 构建测试豌豆粒子() {
     本体->add_to_group("植物");
     area(本体, "Area父植物", {50, 60}, {0, -10});
     part(本体, "影子", {0, 18})->look.ellipse({0, 0}, {20, 6}, Color{0, 0, 0, 0.3f});
-    part(本体, "进化");
+    进化格子模板::加进化面板(本体);
     part(本体, "睡眠动画")->set_visible(false);
     auto* pic = part(本体, "植物");
     part(pic, "附属植物");

@@ -1,6 +1,5 @@
 #include "engine/core/AnimationPlayer.h"
 #include "engine/core/Particles.h"
-#include "game/battle/父音效.h"
 #include "game/plants/枝合向日葵花瓣.h"
 #include "game/plants/无行为迷你植物.h"
 #include "tests/game/battle/替身障碍物.h"
@@ -11,20 +10,6 @@ namespace {
 constexpr const char* k豌豆射手卡牌 = "资源/植物/豌豆射手/豌豆射手卡牌";
 
 struct 种植 : 卡牌夹具 {
-    /// mk's one-shot sounds now playing this stream under the scene.
-    int 在播(const 音频流& s) const {
-        int n = 0;
-        for (auto& c : scene()->children())
-            if (auto* e = dynamic_cast<父音效*>(c.get()); e && !e->is_queued_for_deletion())
-                if (auto* p = e->播放器(); p && p->stream() == s) ++n;
-        return n;
-    }
-    int 粒子数(const std::string& name, int z) const {
-        int n = 0;
-        for (auto& c : scene()->children())
-            if (c->name().rfind(name, 0) == 0 && dynamic_cast<eng::Node2D*>(c.get())->z_index() == z) ++n;
-        return n;
-    }
     eng::Node* 容器(int row, int col, const char* holder = "植物") { return 格(row, col)->find_child_named(holder); }
 };
 

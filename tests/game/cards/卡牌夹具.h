@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
 #include "game/battle/tfmk.h"
+#include "game/battle/父音效.h"
 #include "game/battle/父草地方格.h"
 #include "game/battle/草坪几何.h"
 #include "game/cards/父卡牌.h"
@@ -89,4 +90,19 @@ struct 卡牌夹具 : BattleFixture {
         });
     }
     std::string 价格字(父卡牌* c) const { return c->get<eng::Label>("价格")->text(); }
+    /// mk's one-shot sounds now playing this stream under the scene.
+    int 在播(const 音频流& s) const {
+        int n = 0;
+        for (auto& c : scene()->children())
+            if (auto* e = dynamic_cast<父音效*>(c.get()); e && !e->is_queued_for_deletion())
+                if (auto* p = e->播放器(); p && p->stream() == s) ++n;
+        return n;
+    }
+    /// Bursts under the scene whose name begins so, at draw order `z`.
+    int 粒子数(const std::string& name, int z) const {
+        int n = 0;
+        for (auto& c : scene()->children())
+            if (c->name().rfind(name, 0) == 0 && dynamic_cast<eng::Node2D*>(c.get())->z_index() == z) ++n;
+        return n;
+    }
 };
