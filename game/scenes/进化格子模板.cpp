@@ -119,10 +119,10 @@ std::unique_ptr<eng::Node> 构建枝合格子() {
     g->get<eng::Label>("提示/说明")->set_text(格子值::枝合提示);
     auto* thumbs = 战斗模板::part(g.get(), "植物缩略图");
     for (const std::string& 名 : 可添加植物()) {
-        auto* t = 战斗模板::part(thumbs, 名, {格子值::大小.x / 2, 20});
+        auto* t = 战斗模板::part(thumbs, 名, {格子值::大小.x / 2, 14});
         Color c = 缩略图色(名);
-        t->look.circle({0, 0}, 13, c).outlined(c.lerp(Color{0, 0, 0, 1}, 0.4f), 1.5);
-        t->look.text({0, 18}, 名, 9, 配色::字, eng::TextAlign::Center);
+        t->look.circle({0, 0}, 11, c).outlined(c.lerp(Color{0, 0, 0, 1}, 0.4f), 1.5);
+        t->look.text({0, 14}, 名, 9, 配色::字, eng::TextAlign::Center);
         t->hide();
     }
     g->claim_descendants();
