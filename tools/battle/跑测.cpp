@@ -195,6 +195,7 @@ const std::vector<std::string>& 核心键() {
 
 void 战斗::进入战斗() {
     auto& tree = *f_.tree;
+    for (auto& sec : 段_) sec->开场前(*this);
     bool opened = false;
     for (auto& sec : 段_)
         if (!opened && sec->打开关卡(*this)) opened = true;

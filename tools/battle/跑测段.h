@@ -22,6 +22,9 @@ struct 场景;
 class 段 {
 public:
     virtual ~段() = default;
+    /// Before any level opens, with the global modules in place (the settings and unlocks a level
+    /// reads at its setup).
+    virtual void 开场前(战斗&) {}
     /// Opens the level this run plays in place of the runner's own (as the level's button would);
     /// true when it did. The scene change is pending: the runner steps into it.
     virtual bool 打开关卡(战斗&) { return false; }

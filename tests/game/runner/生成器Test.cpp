@@ -129,7 +129,7 @@ TEST_F(生成器, LibraryPriceOfAPlacedPlantIgnoresMini) {
     mk()->已解锁新植物->add_child(std::make_unique<价格牌>("三发射手卡牌", 225));
     auto* mini = 场景()->make_child<eng::Node2D>("迷你豌豆射手");
     auto* triple = 场景()->make_child<eng::Node2D>("三发射手");
-    auto* other = 场景()->make_child<eng::Node2D>("向日葵");
+    auto* other = 场景()->make_child<eng::Node2D>("火炬树桩");
     EXPECT_EQ(mk()->取植物初始价格(mini), 100);
     EXPECT_EQ(mk()->取植物初始价格(triple), 225);
     EXPECT_EQ(mk()->取植物初始价格(other), 0);
