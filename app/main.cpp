@@ -1,6 +1,7 @@
 // The game executable: the window, the sound device, the scene tree, the game's start-up hook and
 // the first scene, then the paced frame loop until the window closes.
 #include <cstdio>
+#include <thread>
 
 #include "app/DemoScene.h"
 #include "engine/backend/sdl/SdlAudio.h"
@@ -8,6 +9,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneTree.h"
 #include "game/GameSetup.h"
+#include "game/battle/音效表.h"
 
 int main() {
     std::string error;
@@ -19,6 +21,8 @@ int main() {
     eng::set_display(window.get());
     eng::SdlAudio audio;
     audio.open();  // without a device the game plays silently
+    // Every sound rendered off the main thread while the first screen comes up.
+    std::thread render_sounds([] { 音效表{}.全部渲染(); });
     {
         eng::SceneTree tree;
         tree.set_audio(&audio);
@@ -32,6 +36,7 @@ int main() {
         tree.set_current_scene(tree.resources().instantiate(first));
         window->run(tree);
     }
+    render_sounds.join();
     audio.close();
     eng::set_display(nullptr);
     return 0;

@@ -9,7 +9,8 @@ namespace eng {
 
 AudioOut::VoiceId Mixer::start(std::shared_ptr<const Sound> sound, double from, double pitch, double volume_db,
                                int bus, bool loop) {
-    if (!sound || sound->samples.empty()) return 0;
+    // The first play of a sound renders it (on the caller's thread, before the mixer sees it).
+    if (!sound || sound->pcm().empty()) return 0;
     std::lock_guard lk(mu_);
     // Too many at once: the oldest gives way, as it is the most likely to be fading anyway.
     if (voices_.size() >= kMaxVoices) voices_.erase(voices_.begin());

@@ -88,14 +88,16 @@ double envelope_at(const Envelope& e, double t, double len) {
 
 } // namespace
 
-std::shared_ptr<const Sound> synthesize(const SoundRecipe& recipe, std::string name, int rate) {
-    auto out = std::make_shared<Sound>();
-    out->name = std::move(name);
-    out->rate = rate;
+namespace {
+size_t frames_of(const SoundRecipe& recipe, int rate) {
     double total = recipe.length;
     if (total <= 0)
         for (auto& t : recipe.tones) total = std::max(total, t.start + t.length);
-    size_t n = static_cast<size_t>(std::llround(total * rate));
+    return static_cast<size_t>(std::llround(total * rate));
+}
+
+std::vector<float> render(const SoundRecipe& recipe, int rate) {
+    size_t n = frames_of(recipe, rate);
     std::vector<float> buf(n, 0.0f);
     uint32_t noise_state = 0x9e3779b9u;
     for (auto& tone : recipe.tones) {
@@ -128,7 +130,38 @@ std::shared_ptr<const Sound> synthesize(const SoundRecipe& recipe, std::string n
     for (float s : buf) peak = std::max(peak, std::abs(s));
     if (peak > 0.95f)
         for (float& s : buf) s *= 0.95f / peak;
-    out->samples = std::move(buf);
+    return buf;
+}
+} // namespace
+
+double Sound::length() const {
+    size_t n = lazy_ ? frames_ : samples.size();
+    return rate > 0 ? static_cast<double>(n) / rate : 0.0;
+}
+
+const std::vector<float>& Sound::pcm() const {
+    if (lazy_)
+        std::call_once(once_, [this] {
+            samples = render(*lazy_, rate);
+            done_ = true;
+        });
+    return samples;
+}
+
+std::shared_ptr<const Sound> Sound::from_recipe(const SoundRecipe& recipe, std::string name, int rate) {
+    auto out = std::make_shared<Sound>();
+    out->name = std::move(name);
+    out->rate = rate;
+    out->frames_ = frames_of(recipe, rate);
+    out->lazy_ = std::make_shared<const SoundRecipe>(recipe);
+    return out;
+}
+
+std::shared_ptr<const Sound> synthesize(const SoundRecipe& recipe, std::string name, int rate) {
+    auto out = std::make_shared<Sound>();
+    out->name = std::move(name);
+    out->rate = rate;
+    out->samples = render(recipe, rate);
     return out;
 }
 

@@ -1,22 +1,41 @@
 #pragma once
-// Sounds as PCM made at start-up from short recipes: tones with frequency sweeps, noise bursts,
-// ADSR envelopes, chords and a looping music track. There are no sound files.
+// Sounds as PCM made from short recipes: tones with frequency sweeps, noise bursts, ADSR envelopes,
+// chords and a looping music track. There are no sound files. A sound made from a recipe knows its
+// length at once and renders its PCM the first time something needs to hear it.
+#include <atomic>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 namespace eng {
+
+struct SoundRecipe;
 
 /// Mono float PCM; its length in seconds is what players time themselves by, headless too.
 struct Sound {
     static constexpr int kRate = 44100;
     std::string name;
     int rate = kRate;
-    std::vector<float> samples;
-    double length() const { return rate > 0 ? static_cast<double>(samples.size()) / rate : 0.0; }
+    /// The PCM; a sound made by `from_recipe` fills it on the first `pcm()`.
+    mutable std::vector<float> samples;
+    double length() const;
+    /// The PCM, rendered now if it was not yet (once, from any thread).
+    const std::vector<float>& pcm() const;
     /// A silent sound of a given length (for timing-only uses and tests).
     static std::shared_ptr<const Sound> silent(double seconds, std::string name = "");
+    /// A sound that renders `recipe` when first heard.
+    static std::shared_ptr<const Sound> from_recipe(const SoundRecipe& recipe, std::string name = "",
+                                                    int rate = kRate);
+    /// Whether its PCM is rendered (a sound nobody heard costs nothing).
+    bool rendered() const { return !lazy_ || done_; }
+
+private:
+    std::shared_ptr<const SoundRecipe> lazy_;
+    size_t frames_ = 0;
+    mutable std::once_flag once_;
+    mutable std::atomic<bool> done_ = false;
 };
 
 enum class Wave { Sine, Square, Triangle, Saw, Noise };
@@ -65,7 +84,7 @@ struct MusicLine {
 };
 SoundRecipe music_recipe(const std::vector<MusicLine>& lines, double bpm);
 
-/// Renders a recipe to PCM; peaks above 1 are scaled down so nothing clips.
+/// Renders a recipe to PCM now; peaks above 1 are scaled down so nothing clips.
 std::shared_ptr<const Sound> synthesize(const SoundRecipe& recipe, std::string name = "", int rate = Sound::kRate);
 
 /// Sounds by name, made once at start-up.

@@ -100,7 +100,12 @@ std::shared_ptr<const eng::Sound> 音效表::get(const std::string& 名称) cons
     if (auto it = cache.find(名称); it != cache.end()) return it->second;
     auto& table = recipes();
     auto r = table.find(名称);
-    auto s = eng::synthesize(r != table.end() ? r->second() : blip(500, 0.08), 名称);
+    // Known by its length now; rendered when first heard.
+    auto s = eng::Sound::from_recipe(r != table.end() ? r->second() : blip(500, 0.08), 名称);
     cache[名称] = s;
     return s;
+}
+
+void 音效表::全部渲染() const {
+    for (auto& [名称, _] : recipes()) get(名称)->pcm();
 }

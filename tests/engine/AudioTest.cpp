@@ -174,6 +174,28 @@ TEST(SoundTest, RecipesRenderTheirLengthAndStayInRange) {
     EXPECT_FALSE(bank.get("missing"));
 }
 
+TEST(SoundTest, ARecipeSoundKnowsItsLengthAndRendersOnceWhenFirstHeard) {
+    SoundRecipe r;
+    r.tone(0, 0.2, 880, 220, Wave::Square, 0.8).noise(0.1, 0.33, 0.9, 2000);
+    auto now = synthesize(r, "pop");
+    auto later = Sound::from_recipe(r, "pop");
+    EXPECT_FALSE(later->rendered());
+    EXPECT_EQ(later->length(), now->length());
+    // A player times itself by the length alone: nothing is rendered headless.
+    HeadlessFixture f;
+    auto* p = f.root()->make_child<AudioPlayer>("p", later);
+    p->play();
+    f.step(30);
+    EXPECT_FALSE(later->rendered());
+    // The mixer hears it: rendered once, the same PCM as at once.
+    Mixer mix;
+    EXPECT_NE(mix.start(later, 0, 1, 0, 0, false), 0u);
+    EXPECT_TRUE(later->rendered());
+    const float* first = later->pcm().data();
+    EXPECT_EQ(later->pcm(), now->samples);
+    EXPECT_EQ(later->pcm().data(), first);
+}
+
 TEST(MixerTest, PitchShortensTheVoiceAndBusGainScalesIt) {
     audio_buses().reset();
     auto s = std::make_shared<Sound>();

@@ -3,6 +3,11 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdio>
 
@@ -12,6 +17,12 @@ namespace eng {
 
 FontFile find_cjk_font() {
     FontFile out;
+    // Where Debian's fonts-wqy-microhei puts it: no need to start fontconfig for the usual case.
+    static const char* kUsual = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+    if (access(kUsual, R_OK) == 0) {
+        out.path = kUsual;
+        return out;
+    }
     if (!FcInit()) return out;
     FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>("WenQuanYi Micro Hei"));
     FcPatternAddString(pat, FC_LANG, reinterpret_cast<const FcChar8*>("zh-cn"));
@@ -45,6 +56,17 @@ FontLibrary::FontLibrary() {
         std::printf("fonts: fontconfig found no Chinese font; text is not drawn\n");
         return;
     }
+    if (int fd = open(file_.path.c_str(), O_RDONLY); fd >= 0) {
+        struct stat st {};
+        if (fstat(fd, &st) == 0 && st.st_size > 0) {
+            void* p = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (p != MAP_FAILED) {
+                data_ = p;
+                size_ = static_cast<size_t>(st.st_size);
+            }
+        }
+        close(fd);
+    }
     if (!at(16)) {
         std::printf("fonts: cannot open %s: %s\n", file_.path.c_str(), TTF_GetError());
         file_ = {};
@@ -54,6 +76,7 @@ FontLibrary::FontLibrary() {
 FontLibrary::~FontLibrary() {
     if (installed_) set_text_measure({});
     for (auto& [px, f] : fonts_) TTF_CloseFont(f);
+    if (data_) munmap(const_cast<void*>(data_), size_);
     if (ttf_inited_) TTF_Quit();
 }
 
@@ -61,7 +84,8 @@ TTF_Font* FontLibrary::at(int px) {
     if (file_.path.empty() || px <= 0) return nullptr;
     auto it = fonts_.find(px);
     if (it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFontIndex(file_.path.c_str(), px, file_.index);
+    TTF_Font* f = data_ ? TTF_OpenFontIndexRW(SDL_RWFromConstMem(data_, static_cast<int>(size_)), 1, px, file_.index)
+                        : TTF_OpenFontIndex(file_.path.c_str(), px, file_.index);
     if (f) fonts_[px] = f;
     return f;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The CJK font, found through fontconfig and opened with SDL_ttf once per pixel size.
+// The CJK font, found through fontconfig and opened with SDL_ttf once per pixel size. The file is
+// mapped into memory once, so every size reads glyphs from memory, not through file seeks.
 #include <map>
 #include <string>
 
@@ -36,6 +37,8 @@ public:
 
 private:
     FontFile file_;
+    const void* data_ = nullptr;  // the mapped file, or null (then each size opens the path)
+    size_t size_ = 0;
     std::map<int, TTF_Font*> fonts_;
     bool ttf_inited_ = false;
     bool installed_ = false;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "game/battle/音效表.h"
 #include "tools/battle/跑测.h"
 
 namespace {
@@ -24,6 +25,13 @@ TEST(跑测, FivePeashootersHoldTheLineAgainstTenZombies) {
     for (auto& p : r["plants"]) EXPECT_EQ(p["hp"], 300);
     EXPECT_EQ(r["frames"], 120 * 60);
     EXPECT_TRUE(r["wall_time_s"].is_number());
+}
+
+TEST(跑测, ABattleWithNoSoundDeviceRendersNoSound) {
+    auto r = 跑测::跑(跑测::读场景文件(场景路径("一豌豆对铁桶僵尸.json")));
+    // Shots, bites and the fall all played; headless they only count their length.
+    for (const char* 名 : {"投掷或发射2", "僵尸咬轻柔", "吃掉", "BGM白天", "阳光收集音效"})
+        EXPECT_FALSE(音效表{}.get(名)->rendered()) << 名;
 }
 
 TEST(跑测, OnePeashooterIsEatenByABucketZombie) {
