@@ -47,6 +47,19 @@ Transform2D translation(Vec2 o) {
     return t;
 }
 
+/// cos and sin of 2πi/n for i < n, made once per n.
+const std::vector<Vec2>& unit_circle(int n) {
+    static std::vector<std::vector<Vec2>> tables(129);
+    n = std::clamp(n, 1, 128);
+    auto& t = tables[n];
+    if (t.empty())
+        for (int i = 0; i < n; ++i) {
+            double a = 2 * kPi * i / n;
+            t.push_back({std::cos(a), std::sin(a)});
+        }
+    return t;
+}
+
 // Triangles cost per triangle, so small circles get few; rows of pixels cost per row, so smoother ones.
 int segments_for(double radius_px, bool spans) {
     return spans ? std::clamp(static_cast<int>(std::lround(radius_px * 0.7)) + 8, 12, 96)
@@ -64,15 +77,83 @@ Vertex vertex_color(Color c) {
     return v;
 }
 
+namespace {
+size_t codepoints(const std::string& s) {
+    size_t n = 0;
+    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+/// A box in the look's own units that holds everything it draws (texts by a generous estimate).
+Rect2 look_bounds(const Look& look) {
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    auto add = [&](double ax, double ay, double bx, double by) {
+        x0 = std::min(x0, ax);
+        y0 = std::min(y0, ay);
+        x1 = std::max(x1, bx);
+        y1 = std::max(y1, by);
+    };
+    for (const Shape& sh : look.shapes) {
+        double g = sh.outline_width;
+        switch (sh.kind) {
+        case ShapeKind::Rect:
+        case ShapeKind::RoundRect:
+            add(std::min(sh.pos.x, sh.pos.x + sh.size.x) - g, std::min(sh.pos.y, sh.pos.y + sh.size.y) - g,
+                std::max(sh.pos.x, sh.pos.x + sh.size.x) + g, std::max(sh.pos.y, sh.pos.y + sh.size.y) + g);
+            break;
+        case ShapeKind::Circle:
+        case ShapeKind::Ellipse: {
+            Vec2 r = sh.kind == ShapeKind::Circle ? Vec2{sh.radius, sh.radius} : sh.size;
+            double rx = std::abs(r.x) + g, ry = std::abs(r.y) + g;
+            add(sh.pos.x - rx, sh.pos.y - ry, sh.pos.x + rx, sh.pos.y + ry);
+            break;
+        }
+        case ShapeKind::Polygon:
+        case ShapeKind::Line:
+            for (Vec2 p : sh.points) add(p.x - g, p.y - g, p.x + g, p.y + g);
+            break;
+        case ShapeKind::Text: {
+            double fs = std::abs(sh.font_size);
+            double w = (static_cast<double>(codepoints(sh.text)) * 1.2 + 1) * fs;
+            double lines = 1;
+            for (char c : sh.text) lines += c == '\n';
+            if (sh.size.x > 0) lines += w / sh.size.x;
+            double h = lines * fs * 1.6 + fs + sh.size.y;
+            add(sh.pos.x - w, sh.pos.y - fs, sh.pos.x + w + std::max(0.0, sh.size.x), sh.pos.y + h);
+            break;
+        }
+        }
+    }
+    if (x0 > x1) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+} // namespace
+
+bool TreeRenderer::outside_view(const Look& look, const Transform2D& m) const {
+    Rect2 b = look_bounds(look);
+    Vec2 c[4] = {m.xform(b.pos), m.xform({b.end().x, b.pos.y}), m.xform(b.end()), m.xform({b.pos.x, b.end().y})};
+    double x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (Vec2 p : c) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    // A pixel of margin for rounding and the thinnest outlines.
+    return x1 < clip_.x - 2 || y1 < clip_.y - 2 || x0 > clip_.x + clip_.w + 2 || y0 > clip_.y + clip_.h + 2;
+}
+
 void TreeRenderer::collect(const Node* n, const Ctx& ctx) {
     Ctx mine = ctx;
-    if (auto* layer = dynamic_cast<const CanvasLayer*>(n)) {
+    if (n->is_canvas_layer()) {
+        auto* layer = static_cast<const CanvasLayer*>(n);
         if (!layer->visible()) return;
         mine = Ctx{};
         mine.layer = layer->layer();
         mine.layer_offset = layer->offset;
         mine.world = false;
-    } else if (auto* n2 = dynamic_cast<const Node2D*>(n)) {
+    } else if (n->is_canvas_item()) {
+        auto* n2 = static_cast<const Node2D*>(n);
         if (!n2->visible()) return;
         mine.xf = ctx.xf * n2->transform();
         mine.mod = ctx.mod * n2->modulate();
@@ -130,7 +211,12 @@ void TreeRenderer::draw(SceneTree& tree, Canvas& canvas) {
         canvas.clear({0, 0, 0, 1});
     }
     canvas.set_clip(&view);
-    for (const Item& it : items_) draw_look(it.node->look, to_pixels(it), it.color, canvas);
+    for (const Item& it : items_) {
+        Transform2D m = to_pixels(it);
+        // What lies wholly outside the view is never turned into outlines and rows.
+        if (outside_view(it.node->look, m)) continue;
+        draw_look(it.node->look, m, it.color, canvas);
+    }
     flush(canvas);
     canvas.set_clip(nullptr);
     text_cache_.end_frame();
@@ -166,10 +252,7 @@ void TreeRenderer::outline_points(const Shape& s, double grow, double lin, const
         Vec2 radii = s.kind == ShapeKind::Circle ? Vec2{s.radius, s.radius} : s.size;
         radii = {std::max(0.0, std::abs(radii.x) + grow), std::max(0.0, std::abs(radii.y) + grow)};
         int n = segments_for(std::max(radii.x, radii.y) * lin, use_spans_);
-        for (int i = 0; i < n; ++i) {
-            double a = 2 * kPi * i / n;
-            out.push_back(m.xform(s.pos + Vec2{std::cos(a) * radii.x, std::sin(a) * radii.y}));
-        }
+        for (Vec2 u : unit_circle(n)) out.push_back(m.xform(s.pos + Vec2{u.x * radii.x, u.y * radii.y}));
         break;
     }
     case ShapeKind::Polygon:
@@ -187,13 +270,53 @@ void TreeRenderer::begin_shape(Color c, Canvas& canvas) {
     batch_blend_ = blend;
 }
 
+void TreeRenderer::fill_ellipse(const Shape& s, double grow, const Transform2D& m, Color c, Canvas& canvas) {
+    Vec2 radii = s.kind == ShapeKind::Circle ? Vec2{s.radius, s.radius} : s.size;
+    double rx = std::max(0.0, std::abs(radii.x) + grow), ry = std::max(0.0, std::abs(radii.y) + grow);
+    // The unit circle maps to the ellipse through A (columns: the node's axes times the radii); a
+    // pixel centre q is inside when |A⁻¹ (q - centre)| <= 1, a quadratic along each row.
+    const double a00 = m.x.x * rx, a10 = m.x.y * rx, a01 = m.y.x * ry, a11 = m.y.y * ry;
+    const double det = a00 * a11 - a01 * a10;
+    if (std::abs(det) < 1e-12) return;
+    const double b00 = a11 / det, b01 = -a01 / det, b10 = -a10 / det, b11 = a00 / det;
+    const Vec2 c0 = m.xform(s.pos);
+    const double qa = b00 * b00 + b10 * b10, qb = 2 * (b00 * b01 + b10 * b11), qc = b01 * b01 + b11 * b11;
+    const double hy = std::sqrt(a10 * a10 + a11 * a11);
+    int j0 = std::max(clip_.y, static_cast<int>(std::ceil(c0.y - hy - 0.5)));
+    int j1 = std::min(clip_.y + clip_.h, static_cast<int>(std::ceil(c0.y + hy - 0.5)));
+    spans_.clear();
+    for (int j = j0; j < j1; ++j) {
+        double dy = j + 0.5 - c0.y;
+        double b = qb * dy, cc = qc * dy * dy - 1;
+        double disc = b * b - 4 * qa * cc;
+        if (disc < 0) continue;
+        double root = std::sqrt(disc);
+        double lo = (-b - root) / (2 * qa), hi = (-b + root) / (2 * qa);
+        int x0 = std::max(clip_.x, static_cast<int>(std::ceil(c0.x + lo - 0.5)));
+        int x1 = std::min(clip_.x + clip_.w, static_cast<int>(std::ceil(c0.x + hi - 0.5)));
+        if (x1 <= x0) continue;
+        // A row like the one above makes that rectangle taller.
+        if (!spans_.empty()) {
+            PixelRect& last = spans_.back();
+            if (last.y + last.h == j && last.x == x0 && last.w == x1 - x0) {
+                ++last.h;
+                continue;
+            }
+        }
+        spans_.push_back({x0, j, x1 - x0, 1});
+    }
+    send_spans(c, canvas);
+}
+
 void TreeRenderer::fill_shape(const Shape& s, const std::vector<Vec2>& p, Color c, double lin, bool upright,
                               Canvas& canvas) {
     if (p.size() < 3) return;
     if (s.kind == ShapeKind::Rect && upright) return fill_upright_rect(p[0], p[2], c, canvas);
     if (use_spans_) {
         spans_.clear();
-        scan(p.data(), p.size(), spans_);
+        // Rectangles, rounded ones and ellipses are convex; a polygon may be anything.
+        if (s.kind != ShapeKind::Polygon && p.size() <= 12) scan_convex(p.data(), p.size(), spans_);
+        else scan(p.data(), p.size(), spans_);
         return send_spans(c, canvas);
     }
     begin_shape(c, canvas);
@@ -205,9 +328,13 @@ void TreeRenderer::fill_shape(const Shape& s, const std::vector<Vec2>& p, Color 
 void TreeRenderer::fill_upright_rect(Vec2 a, Vec2 b, Color c, Canvas& canvas) {
     Vec2 lo{std::min(a.x, b.x), std::min(a.y, b.y)}, hi{std::max(a.x, b.x), std::max(a.y, b.y)};
     if (use_spans_) {
-        Vec2 q[4] = {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}};
+        // The rows of an upright rectangle are one rectangle of pixels (centres inside it).
+        int x0 = std::max(clip_.x, static_cast<int>(std::ceil(lo.x - 0.5)));
+        int x1 = std::min(clip_.x + clip_.w, static_cast<int>(std::ceil(hi.x - 0.5)));
+        int y0 = std::max(clip_.y, static_cast<int>(std::ceil(lo.y - 0.5)));
+        int y1 = std::min(clip_.y + clip_.h, static_cast<int>(std::ceil(hi.y - 0.5)));
         spans_.clear();
-        scan(q, 4, spans_);
+        if (x1 > x0 && y1 > y0) spans_.push_back({x0, y0, x1 - x0, y1 - y0});
         return send_spans(c, canvas);
     }
     // Upright rectangles go to the backend's rectangle fill, far cheaper than two triangles in software.
@@ -222,6 +349,42 @@ void TreeRenderer::send_spans(Color c, Canvas& canvas) {
     canvas.fill_rects(spans_.data(), spans_.size(), vertex_color(c), c.a < 0.999f);
     stats_.rects += spans_.size();
     ++stats_.batches;
+}
+
+void TreeRenderer::scan_convex(const Vec2* p, size_t n, std::vector<PixelRect>& out) {
+    // A row crosses a convex outline in one run: its ends are the leftmost and rightmost crossings.
+    double min_y = p[0].y, max_y = p[0].y;
+    for (size_t i = 1; i < n; ++i) {
+        min_y = std::min(min_y, p[i].y);
+        max_y = std::max(max_y, p[i].y);
+    }
+    int j0 = std::max(clip_.y, static_cast<int>(std::ceil(min_y - 0.5)));
+    int j1 = std::min(clip_.y + clip_.h, static_cast<int>(std::ceil(max_y - 0.5)));
+    size_t first = out.size();
+    for (int j = j0; j < j1; ++j) {
+        double yc = j + 0.5, lo = 1e300, hi = -1e300;
+        for (size_t i = 0; i < n; ++i) {
+            Vec2 a = p[i], b = p[i + 1 < n ? i + 1 : 0];
+            if (a.y == b.y) continue;
+            if (a.y > b.y) std::swap(a, b);
+            if (yc < a.y || yc >= b.y) continue;
+            double x = a.x + (yc - a.y) * (b.x - a.x) / (b.y - a.y);
+            lo = std::min(lo, x);
+            hi = std::max(hi, x);
+        }
+        if (lo > hi) continue;
+        int x0 = std::max(clip_.x, static_cast<int>(std::ceil(lo - 0.5)));
+        int x1 = std::min(clip_.x + clip_.w, static_cast<int>(std::ceil(hi - 0.5)));
+        if (x1 <= x0) continue;
+        if (out.size() > first) {
+            PixelRect& last = out.back();
+            if (last.y + last.h == j && last.x == x0 && last.w == x1 - x0) {
+                ++last.h;
+                continue;
+            }
+        }
+        out.push_back({x0, j, x1 - x0, 1});
+    }
 }
 
 void TreeRenderer::scan(const Vec2* p, size_t n, std::vector<PixelRect>& out) {
@@ -322,6 +485,17 @@ void TreeRenderer::draw_look(const Look& look, const Transform2D& m, Color multi
         }
         // Never thinner than a pixel, so a thin outline does not vanish when scaled down.
         double half = lin > 0 ? std::max(s.outline_width / 2, 0.5 / lin) : s.outline_width / 2;
+        // Rows of pixels come straight from an ellipse's equation, with no outline to build.
+        const bool conic = use_spans_ && (s.kind == ShapeKind::Circle || s.kind == ShapeKind::Ellipse);
+        if (conic && has_outline && has_fill && fill.a >= 0.999f && line.a >= 0.999f) {
+            fill_ellipse(s, half, m, line, canvas);
+            fill_ellipse(s, -half, m, fill, canvas);
+            continue;
+        }
+        if (conic && !has_outline) {
+            if (has_fill) fill_ellipse(s, 0, m, fill, canvas);
+            continue;
+        }
         if (has_outline && has_fill && fill.a >= 0.999f && line.a >= 0.999f && s.kind != ShapeKind::Polygon) {
             // Opaque outline and fill: the outline is the shape grown by half its width, the fill the
             // shape shrunk by as much on top, two plain fills instead of a ring of thin triangles.
@@ -436,7 +610,7 @@ void TreeRenderer::stroke(const std::vector<Vec2>& p, bool closed, double width_
         Vec2 nrm = Vec2{-d.y, d.x} * hw;
         if (use_spans_) {
             Vec2 q[4] = {a + nrm, b + nrm, b - nrm, a - nrm};
-            scan(q, 4, spans_);
+            scan_convex(q, 4, spans_);
             continue;
         }
         int k = add_vertex(a + nrm, col);

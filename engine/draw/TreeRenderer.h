@@ -52,6 +52,8 @@ private:
     };
     void collect(const Node* n, const Ctx& ctx);
     bool covers_view(const Item& it, const Transform2D& to_pixels) const;
+    /// Whether nothing of the look can reach the view's pixels.
+    bool outside_view(const Look& look, const Transform2D& to_pixels) const;
     void draw_look(const Look& look, const Transform2D& to_pixels, Color multiply, Canvas& canvas);
     void flush(Canvas& canvas);
     int add_vertex(Vec2 p, const Vertex& col);
@@ -60,12 +62,16 @@ private:
     void fill_around(const std::vector<Vec2>& px, Color c);
     /// Appends the pixel rows covered by a polygon (even-odd, pixel centres) to `out`.
     void scan(const Vec2* p, size_t n, std::vector<PixelRect>& out);
+    /// The same for a convex outline, one run per row.
+    void scan_convex(const Vec2* p, size_t n, std::vector<PixelRect>& out);
     void send_spans(Color c, Canvas& canvas);
     void fill_upright_rect(Vec2 a, Vec2 b, Color c, Canvas& canvas);
     void outline_points(const Shape& s, double grow, double lin, const Transform2D& m, std::vector<Vec2>& out);
     void begin_shape(Color c, Canvas& canvas);
     void fill_shape(const Shape& s, const std::vector<Vec2>& px, Color c, double lin, bool upright, Canvas& canvas);
     void fill_polygon(const std::vector<Vec2>& px, Color c);
+    /// Pixel rows of a circle or ellipse grown by `grow` (span targets).
+    void fill_ellipse(const Shape& s, double grow, const Transform2D& m, Color c, Canvas& canvas);
     void stroke(const std::vector<Vec2>& px, bool closed, double width_px, Color c, Canvas& canvas);
     void draw_text(const Shape& s, const Transform2D& m, Color multiply, Canvas& canvas);
 

@@ -169,6 +169,21 @@ TEST_P(DrawTest, ShapesFillWhereTheyShould) {
     EXPECT_TRUE(pixel_is(t, 675, 495, kBlack));            // frame inside stays empty
 }
 
+TEST_P(DrawTest, WhatLiesWhollyOutsideTheViewIsSkippedAndWhatReachesInIsDrawn) {
+    OffscreenTarget t(1600, 900, GetParam());
+    add_rect(scene(), {{0, 0}, {100, 100}}, kRed, {1300, 200});    // beyond the right edge
+    add_rect(scene(), {{0, 0}, {100, 100}}, kBlue, {1020, 200});   // across it
+    auto* turned = add_rect(scene(), {{-150, -10}, {300, 20}}, kWhite, {-120, 400});
+    turned->set_rotation(0.3);  // its centre lies left of the view, its right end inside
+    auto* label = scene()->make_child<Node2D>("label");
+    label->set_position({-300, 50});  // well left of the view
+    label->look.text({0, 0}, "草坪守卫", 20, kWhite, TextAlign::Right);
+    t.render(tree);
+    EXPECT_EQ(t.renderer().last_stats().looks, 2u);
+    EXPECT_TRUE(pixel_is(t, 1595, 375, {0, 0, 255, 255}));
+    EXPECT_TRUE(pixel_is(t, 27, 664, {255, 255, 255, 255}, 60));  // view (18, 443), on the turned bar
+}
+
 TEST_P(DrawTest, FixedLabelIsRasterisedOnceAndChangedTextAgain) {
     OffscreenTarget t(1600, 900, GetParam());
     auto* label = scene()->make_child<Node2D>("label");

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "game/battle/mk.h"
-#include "tools/battle/跑测.h"
+#include "tools/bench/重战.h"
 
 // Every heap allocation of the process is counted, so a frame's allocations can be told.
 namespace {
@@ -42,15 +42,6 @@ namespace {
     s.种子 = 种子;
     s.秒数 = 1e9;
     s.进家即停 = false;
-    return s;
-}
-
-跑测::场景 重战() {
-    跑测::场景 s = 不停的战斗("heavy", 11);
-    for (int r = 1; r <= 5; ++r)
-        for (int c = 1; c <= 9; ++c) s.植物.push_back({c % 3 == 0 ? "双发射手" : "豌豆射手", r, c});
-    // Ten a second for 30 s, in every row; the runner's random spawn x.
-    for (int i = 0; i < 300; ++i) s.敌人.push_back({i % 4 == 0 ? "路障僵尸" : "普通僵尸", i % 5 + 1, i / 10.0, {}});
     return s;
 }
 

@@ -1,6 +1,7 @@
 // Cost of drawing one battle-like frame with the software renderer at 1600x900: the lawn's 45 cells,
 // 100 zombies of 6 parts, 300 projectiles and 20 labels, seen through the battle camera.
-// BM_DrawBattleFrame/1 is the number that counts (target: under 8 ms).
+// BM_DrawBattleFrame/1 is the number that counts (target: under 8 ms). BM_DrawHeavyBattle draws a
+// real frame: the heavy runner battle at its second 30, as the snapshot tool would.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Node2D.h"
 #include "engine/core/SceneTree.h"
+#include "tools/bench/重战.h"
 
 using namespace eng;
 
@@ -83,5 +85,25 @@ void BM_DrawBattleFrame(benchmark::State& state) {
     SDL_Quit();
 }
 BENCHMARK(BM_DrawBattleFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+void BM_DrawHeavyBattle(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_Init(0);
+    {
+        OffscreenTarget target(1600, 900, true);
+        跑测::战斗 b(重战());
+        b.步(30 * 60);
+        target.render(b.tree());
+        for (auto _ : state) {
+            target.render(b.tree());
+            benchmark::DoNotOptimize(target.pixel(800, 450));
+        }
+        state.counters["looks"] = static_cast<double>(target.renderer().last_stats().looks);
+        state.counters["texts"] = static_cast<double>(target.renderer().last_stats().texts);
+        state.counters["rects"] = static_cast<double>(target.renderer().last_stats().rects);
+    }
+    SDL_Quit();
+}
+BENCHMARK(BM_DrawHeavyBattle)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 } // namespace

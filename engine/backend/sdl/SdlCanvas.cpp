@@ -15,9 +15,13 @@ static_assert(offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
 namespace {
 class SdlTextImage : public TextImage {
 public:
-    explicit SdlTextImage(SDL_Texture* t) : texture(t) {}
-    ~SdlTextImage() override { SDL_DestroyTexture(texture); }
+    SdlTextImage(SDL_Texture* t, SDL_Surface* s) : texture(t), glyphs(s) {}
+    ~SdlTextImage() override {
+        SDL_DestroyTexture(texture);
+        if (glyphs) SDL_FreeSurface(glyphs);
+    }
     SDL_Texture* texture;
+    SDL_Surface* glyphs;  // kept for blending straight into a direct target (ARGB, white glyphs)
 };
 } // namespace
 
@@ -129,6 +133,33 @@ void SdlCanvas::fill_rects(const PixelRect* r, size_t count, const Vertex& c, bo
     }
 }
 
+void SdlCanvas::blend_glyphs(SDL_Surface* g, int left, int top, const Vertex& c) {
+    sync();
+    SDL_Rect bounds = clipped_ ? clip_ : SDL_Rect{0, 0, direct_->w, direct_->h};
+    SDL_Rect whole{0, 0, direct_->w, direct_->h};
+    SDL_IntersectRect(&bounds, &whole, &bounds);
+    int x0 = std::max(left, bounds.x), x1 = std::min(left + g->w, bounds.x + bounds.w);
+    int y0 = std::max(top, bounds.y), y1 = std::min(top + g->h, bounds.y + bounds.h);
+    auto* dst = static_cast<Uint8*>(direct_->pixels);
+    auto* src = static_cast<const Uint8*>(g->pixels);
+    for (int y = y0; y < y1; ++y) {
+        auto* d = reinterpret_cast<Uint32*>(dst + static_cast<ptrdiff_t>(y) * direct_->pitch) + x0;
+        auto* s = reinterpret_cast<const Uint32*>(src + static_cast<ptrdiff_t>(y - top) * g->pitch) + (x0 - left);
+        for (int x = x0; x < x1; ++x, ++d, ++s) {
+            // White glyphs: the coverage is the alpha; the colour comes from the vertex.
+            Uint32 a = ((*s >> 24) * c.a + 127) / 255;
+            if (a == 0) continue;
+            Uint32 inv = 255 - a, v = *d;
+            Uint32 dr = (v >> 16) & 255, dg = (v >> 8) & 255, db = v & 255, da = v >> 24;
+            dr = (c.r * a + dr * inv + 127) / 255;
+            dg = (c.g * a + dg * inv + 127) / 255;
+            db = (c.b * a + db * inv + 127) / 255;
+            da = a + (da * inv + 127) / 255;
+            *d = (da << 24) | (dr << 16) | (dg << 8) | db;
+        }
+    }
+}
+
 std::unique_ptr<TextImage> SdlCanvas::rasterize_text(const std::string& utf8, int px, int wrap_px,
                                                      TextAlign align) {
     TTF_Font* font = fonts_ ? fonts_->at(px) : nullptr;
@@ -146,11 +177,16 @@ std::unique_ptr<TextImage> SdlCanvas::rasterize_text(const std::string& utf8, in
     if (!s) return nullptr;
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
     int w = s->w, h = s->h;
-    SDL_FreeSurface(s);
-    if (!t) return nullptr;
+    SDL_Surface* keep = nullptr;
+    if (direct_ && s->format->format == SDL_PIXELFORMAT_ARGB8888) keep = s;
+    else SDL_FreeSurface(s);
+    if (!t) {
+        if (keep) SDL_FreeSurface(keep);
+        return nullptr;
+    }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    auto img = std::make_unique<SdlTextImage>(t);
+    auto img = std::make_unique<SdlTextImage>(t, keep);
     img->width = w;
     img->height = h;
     return img;
@@ -159,6 +195,16 @@ std::unique_ptr<TextImage> SdlCanvas::rasterize_text(const std::string& utf8, in
 void SdlCanvas::draw_image(const TextImage& img, const Vertex quad[4]) {
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
     auto& sdl = static_cast<const SdlTextImage&>(img);
+    // An upright label at its own size on a direct target: its glyphs are blended straight in, a
+    // copy of rows rather than a textured quad through the software rasteriser.
+    const bool upright = quad[0].y == quad[1].y && quad[1].x == quad[2].x && quad[2].y == quad[3].y &&
+                         quad[3].x == quad[0].x && quad[0].u == 0 && quad[1].u == 1;
+    if (direct_ && sdl.glyphs && upright && std::abs(quad[1].x - quad[0].x - img.width) < 0.01f &&
+        std::abs(quad[3].y - quad[0].y - img.height) < 0.01f) {
+        blend_glyphs(sdl.glyphs, static_cast<int>(std::lround(quad[0].x)), static_cast<int>(std::lround(quad[0].y)),
+                     quad[0]);
+        return;
+    }
     SDL_RenderGeometry(renderer_, sdl.texture, reinterpret_cast<const SDL_Vertex*>(quad), 4, kIndices, 6);
     queued_ = true;
 }

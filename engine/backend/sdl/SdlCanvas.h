@@ -33,6 +33,8 @@ private:
     void sync();  // runs the renderer's queued commands before writing pixels ourselves
     FontLibrary* fonts_;
     SDL_Surface* direct_ = nullptr;
+    /// Blends white glyphs tinted by `c` into the direct target with their top-left at (left, top).
+    void blend_glyphs(SDL_Surface* glyphs, int left, int top, const Vertex& c);
     bool queued_ = false;
     SDL_Rect clip_{0, 0, 0, 0};
     bool clipped_ = false;
