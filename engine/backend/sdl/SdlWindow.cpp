@@ -1,12 +1,34 @@
 #include "engine/backend/sdl/SdlWindow.h"
 
 #include <cstring>
+#include <string_view>
+
+#include <cmath>
 
 #include "engine/backend/sdl/FramePacer.h"
 #include "engine/backend/sdl/SdlInput.h"
 #include "engine/core/SceneTree.h"
 
 namespace eng {
+
+namespace {
+/// Whether the renderer is only SDL's software one or a GL that Mesa runs on the processor.
+bool emulated(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) != 0 || !info.name) return true;
+    std::string_view name = info.name;
+    if (name == "software") return true;
+    if (name.rfind("opengl", 0) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* who = get ? get(0x1F01 /* GL_RENDERER */) : nullptr;
+    if (!who) return false;
+    std::string_view gl = reinterpret_cast<const char*>(who);
+    for (std::string_view soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR", "swrast"})
+        if (gl.find(soft) != std::string_view::npos) return true;
+    return false;
+}
+} // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, std::string& error) {
     std::unique_ptr<SdlWindow> w(new SdlWindow());
@@ -28,14 +50,24 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, std::string
         return nullptr;
     }
     w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (w->renderer_ && emulated(w->renderer_)) {
+        SDL_DestroyRenderer(w->renderer_);
+        w->renderer_ = nullptr;
+    }
+    if (!w->renderer_) {
+        // No graphics card: pixel rows into a frame in memory, shown through the window's surface
+        // as the windowing system takes it (not through an emulated GL texture).
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        w->frame_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (w->frame_) w->renderer_ = SDL_CreateSoftwareRenderer(w->frame_);
+    }
     if (!w->renderer_) {
         error = std::string("cannot draw in the window (") + SDL_GetError() + ")";
         return nullptr;
     }
     w->fonts_ = std::make_unique<FontLibrary>();
     w->fonts_->install_measurer();
-    w->canvas_ = std::make_unique<SdlCanvas>(w->renderer_, w->fonts_.get());
+    w->canvas_ = std::make_unique<SdlCanvas>(w->renderer_, w->fonts_.get(), w->frame_);
     SDL_StartTextInput();
     return w;
 }
@@ -45,6 +77,7 @@ SdlWindow::~SdlWindow() {
     canvas_.reset();
     fonts_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (frame_) SDL_FreeSurface(frame_);
     if (window_) SDL_DestroyWindow(window_);
     if (video_inited_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -75,7 +108,25 @@ bool SdlWindow::pump_events(SceneTree& tree) {
 
 void SdlWindow::present(SceneTree& tree) {
     drawer_.draw(tree, *canvas_);
-    SDL_RenderPresent(renderer_);
+    if (!frame_) {
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    SDL_RenderFlush(renderer_);
+    SDL_Surface* screen = SDL_GetWindowSurface(window_);
+    if (!screen) return;
+    if (screen->w == frame_->w && screen->h == frame_->h) {
+        SDL_BlitSurface(frame_, nullptr, screen, nullptr);
+    } else {
+        // Another window size (full screen): the whole frame scaled into its fit, black bars around.
+        ViewFit fit = ViewFit::fit(screen->w, screen->h);
+        Rect2 v = fit.view_rect();
+        SDL_Rect to{static_cast<int>(std::lround(v.pos.x)), static_cast<int>(std::lround(v.pos.y)),
+                    static_cast<int>(std::lround(v.size.x)), static_cast<int>(std::lround(v.size.y))};
+        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
+        SDL_BlitScaled(frame_, nullptr, screen, &to);
+    }
+    SDL_UpdateWindowSurface(window_);
 }
 
 void SdlWindow::run(SceneTree& tree) {

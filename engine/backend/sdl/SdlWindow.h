@@ -1,6 +1,8 @@
 #pragma once
 // The game window: 1600x900 or desktop full screen, the view drawn letterboxed at its best fit,
-// SDL input turned into the tree's input, frames paced to 60 Hz.
+// SDL input turned into the tree's input, frames paced to 60 Hz. With a graphics card the frame goes
+// through SDL's renderer; without one (no renderer, or a GL that the processor only emulates) it is
+// drawn as pixel rows into a frame in memory, as the snapshot tool does, and copied to the window.
 #include <SDL.h>
 
 #include <memory>
@@ -38,11 +40,14 @@ public:
 
     TreeRenderer& renderer() { return drawer_; }
     SDL_Window* sdl_window() const { return window_; }
+    /// Whether frames are drawn as pixel rows in memory (no graphics card).
+    bool draws_in_memory() const { return frame_ != nullptr; }
 
 private:
     SdlWindow() = default;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* frame_ = nullptr;  // the frame in memory on the pixel-row path
     std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<SdlCanvas> canvas_;
     TreeRenderer drawer_;
