@@ -75,6 +75,8 @@ public:
     std::optional<std::string> 关卡场景路径;
     std::string 关卡按钮名;
     std::string 游戏模式名;
+    /// The level button pressed last (a node of the selection screen: stale once the level opens).
+    eng::Ref<eng::Node> 关卡按钮;
     std::map<std::string, bool> 关卡按钮解锁数据;
     std::map<std::string, bool> 库中卡牌解锁数据;
     std::string next_scene = "启动场景";

@@ -1,6 +1,7 @@
 #include "game/scenes/关卡场景.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/core/Resources.h"
 #include "game/battle/出怪.h"
@@ -24,9 +25,9 @@ std::vector<std::string> 预览种类(const 关卡记录& rec) {
 std::unique_ptr<eng::Node> 构建(const 关卡记录& rec, const eng::ResourceRegistry& r) {
     auto root = std::make_unique<波次关卡>(rec);
     搭建战斗场景(*root, {rec.名称, rec.黄昏, rec.显示进度条容器});
-    // Until the level buttons unlock their cards one level after another, every level offers the
-    // test levels' library.
-    卡牌模板::摆放测试卡牌库(*root);
+    // The adventure starts with the pea shooter; its level buttons hand out the other cards.
+    static const std::set<std::string> 起始解锁 = {"豌豆射手"};
+    卡牌模板::摆放测试卡牌库(*root, &起始解锁);
     添加僵尸预览(*root, r, 预览种类(rec));
     return root;
 }

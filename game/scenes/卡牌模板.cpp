@@ -1,6 +1,7 @@
 #include "game/scenes/卡牌模板.h"
 
 #include <algorithm>
+#include <set>
 #include <functional>
 #include <map>
 #include <memory>
@@ -295,7 +296,7 @@ const std::vector<std::string>& 卡牌路径() {
 
 std::string 库中卡牌路径(const std::string& 卡牌路径) { return 库卡之(卡牌路径) ? 库卡路径之(卡牌路径) : ""; }
 
-void 摆放测试卡牌库(父游戏场景& 关卡) {
+void 摆放测试卡牌库(父游戏场景& 关卡, const std::set<std::string>* 起始解锁) {
     auto 摆 = [](eng::Node* 容器, const std::string& 卡牌路径, bool 已解锁, bool 按卡牌名) {
         const 库卡值* v = 库卡之(卡牌路径);
         if (!容器 || !v) return;
@@ -307,13 +308,15 @@ void 摆放测试卡牌库(父游戏场景& 关卡) {
     eng::Node* 卡牌库 = 关卡.get_node_or_null("卡牌库/卡牌容器");
     eng::Node* 枝合 = 关卡.get_node_or_null("卡牌库/枝合卡牌库/卡牌容器");
     eng::Node* 新植物 = 关卡.get_node_or_null("卡牌库/枝合卡牌库/已解锁新植物/卡牌容器");
+    auto 解锁 = [起始解锁](const std::string& 名) { return !起始解锁 || 起始解锁->count(名) > 0; };
     for (auto& v : 库卡表()) {
         const std::string 路径 = v.卡牌路径;
         if (路径.ends_with("叶子卡牌")) continue;
         if (路径.rfind("资源/植物/", 0) == 0) {
             // A plant's base and splice cards share one file: equal scene values.
-            摆(卡牌库, 路径, true, false);
-            摆(枝合, 路径, true, false);
+            const bool 开 = 解锁(植物名之(卡牌名之(路径)));
+            摆(卡牌库, 路径, 开, false);
+            摆(枝合, 路径, 开, false);
         } else {
             摆(新植物, 路径, false, true);
         }
@@ -322,7 +325,7 @@ void 摆放测试卡牌库(父游戏场景& 关卡) {
     if (枝合) {
         auto c = 构建库中卡牌({k铲子卡牌, 库类<父库中卡牌>()});
         c->卡牌路径 = k铲子卡牌;
-        c->已解锁 = true;
+        c->已解锁 = 解锁(c->name());
         枝合->add_child(std::move(c));
     }
 }

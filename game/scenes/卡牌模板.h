@@ -2,6 +2,7 @@
 // Scene templates of the cards: one seed-card scene per catalogue entry (and the two cards reached
 // only through their library cards), the three fused shovels, the loose-card holder, and the card
 // scenes' values (the plant each makes, its cooldown, its look) in one table.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@ std::string 库中卡牌路径(const std::string& 卡牌路径);
 inline constexpr const char* k铲子卡牌 = "资源/道具卡牌/铲子/铲子卡牌";
 /// The test levels' libraries: the 22 base cards unlocked in the base and the splice library, the
 /// 17 fused cards locked in the unlocked-new-plant list, and the shovel's card "铲子" last in the
-/// splice library.
-void 摆放测试卡牌库(父游戏场景& 关卡);
+/// splice library. With `起始解锁` only the cards it names (plant names, "铲子") start unlocked; the
+/// others wait for their player file or the unlock dictionary.
+void 摆放测试卡牌库(父游戏场景& 关卡, const std::set<std::string>* 起始解锁 = nullptr);
 } // namespace 卡牌模板

@@ -10,6 +10,8 @@ void 主菜单界面::on_ready() {
         b->button_down.connect([this] { _on_冒险模式按钮_button_down(); }, this);
         b->button_up.connect([this] { _on_冒险模式按钮_button_up(); }, this);
     }
+    if (auto* b = get<eng::BaseButton>("更多模式按钮"))
+        b->button_up.connect([this] { if (tree()) tree()->change_scene("资源/UI/模式选择界面/模式选择界面"); }, this);
 }
 
 void 主菜单界面::_on_冒险模式按钮_button_down() {

@@ -62,6 +62,15 @@ public:
         auto* button = dynamic_cast<父关卡按钮*>(
             tree.current_scene() ? tree.current_scene()->get_node_or_null("关卡按钮/" + 关卡->按钮名) : nullptr);
         if (!button) throw std::runtime_error("选关界面没有 " + 关卡->按钮名);
+        // A player who reaches this level has cleared the ones before it, and has their cards.
+        if (Mk* m = mk())
+            for (auto& c : button->parent()->children()) {
+                if (c.get() == button) break;
+                if (auto* before = dynamic_cast<父关卡按钮*>(c.get()))
+                    for (const std::string* card : {&before->解锁卡牌1, &before->解锁卡牌2, &before->解锁卡牌3})
+                        if (!card->empty()) m->库中卡牌解锁数据[*card] = true;
+            }
+        button->已解锁 = true;
         button->_on_关卡按钮_button_down();
         button->_on_关卡按钮_button_up();
         return true;
