@@ -13,9 +13,6 @@
 #include "engine/core/Node2D.h"
 #include "game/battle/战场对象.h"
 
-namespace eng {
-class Wait;
-}
 class 父植物;
 
 class 父草地方格 : public eng::Node2D, public 战场对象 {

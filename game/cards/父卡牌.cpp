@@ -38,7 +38,6 @@ void 报告未做植物(const std::string& 卡牌名) {
     mouse_filter = eng::MouseFilter::Ignore;
 }
 
-eng::ProgressBar* 父卡牌::冷却进度条() const { return get<eng::ProgressBar>("冷却进度条"); }
 eng::Area* 父卡牌::区域() const { return get<eng::Area>("Area卡牌"); }
 
 void 父卡牌::on_ready() {
@@ -48,6 +47,7 @@ void 父卡牌::on_ready() {
     初始价格 = 卡牌价格;
     if (auto* l = get<eng::Label>("价格")) l->set_text(std::to_string(卡牌价格));
     set_shown(get_node_or_null("提示"), false);
+    冷却条_ = eng::Ref<eng::ProgressBar>(get<eng::ProgressBar>("冷却进度条"));
     if (auto* bar = 冷却进度条()) {
         bar->set_range(0, 冷却时间);
         bar->set_value(0);

@@ -11,12 +11,12 @@
 #include <string>
 
 #include "engine/core/Control.h"
+#include "engine/ui/ProgressBar.h"
 #include "game/battle/mk.h"
 #include "game/battle/战场对象.h"
 
 namespace eng {
 class Area;
-class ProgressBar;
 } // namespace eng
 
 class 父卡牌 : public eng::Control, public 战场对象 {
@@ -81,7 +81,7 @@ public:
     /// Where it lies: the name of its holder's parent ("卡牌槽", "合成台", "卡牌槽新植物",
     /// "已解锁新植物", "传送带蒙板遮罩"...), or its holder's own for "合成台预览" and the almanac lists.
     std::string 所在() const;
-    eng::ProgressBar* 冷却进度条() const;
+    eng::ProgressBar* 冷却进度条() const { return 冷却条_.get(); }
     eng::Area* 区域() const;
     /// Moving between places during card selection.
     bool 飞行中() const { return 飞行中_; }
@@ -102,6 +102,8 @@ private:
     /// End C: gone, its library card brightened.
     void _变亮新植物卡牌();
     bool 飞行中_ = false;
+    /// The cooldown bar, found once at setup (the frame step reads it every frame).
+    eng::Ref<eng::ProgressBar> 冷却条_;
 };
 
 /// The triple-shot card's scene class (nothing of its own).

@@ -135,7 +135,7 @@ std::unique_ptr<eng::Node> 构建卡牌(const std::string& 路径) {
     }
     c->set_size(卡牌大小);
 
-    auto* pic = 画卡面(c.get(), 植物名之(卡牌名), 合成, c->卡牌内容类型 == "植物机甲");
+    画卡面(c.get(), 植物名之(卡牌名), 合成, c->卡牌内容类型 == "植物机甲");
     价格标签(c.get());
 
     auto* bar = c->make_child<eng::ProgressBar>("冷却进度条", 卡牌大小);
@@ -143,7 +143,6 @@ std::unique_ptr<eng::Node> 构建卡牌(const std::string& 路径) {
     bar->set_colors(配色::冷却, Color{0, 0, 0, 0});
     bar->hide();
 
-    (void)pic;
     加提示(c.get());
 
     auto* area = 战斗模板::area(c.get(), "Area卡牌", 卡牌大小, 卡牌大小 * 0.5);
@@ -293,8 +292,6 @@ const std::vector<std::string>& 卡牌路径() {
     }();
     return v;
 }
-
-std::string 库中卡牌路径(const std::string& 卡牌路径) { return 库卡之(卡牌路径) ? 库卡路径之(卡牌路径) : ""; }
 
 void 摆放测试卡牌库(父游戏场景& 关卡, const std::set<std::string>* 起始解锁) {
     auto 摆 = [](eng::Node* 容器, const std::string& 卡牌路径, bool 已解锁, bool 按卡牌名) {

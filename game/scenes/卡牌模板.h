@@ -27,8 +27,6 @@ std::string 植物路径(const std::string& 卡牌路径);
 int 冷却时间(const std::string& 卡牌名);
 /// Every card scene path, in catalogue order.
 const std::vector<std::string>& 卡牌路径();
-/// The scene of the library card that makes the card at `卡牌路径` ("" when no library card does).
-std::string 库中卡牌路径(const std::string& 卡牌路径);
 /// The shovel's card for the crafting table: it holds "铲子" and makes no plant.
 inline constexpr const char* k铲子卡牌 = "资源/道具卡牌/铲子/铲子卡牌";
 /// The test levels' libraries: the 22 base cards unlocked in the base and the splice library, the
