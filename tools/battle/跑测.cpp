@@ -207,8 +207,10 @@ void 战斗::进入战斗() {
     const int limit = static_cast<int>(kIntroLimit * 60);
     for (int i = 0; i < limit && s->游戏进程 != "选卡"; ++i) tree.step();
     for (int i = 0; i < limit; ++i) {
+        // A section's card choice begins once the sections before it are done (cards, then craft).
         bool done = true;
-        for (auto& sec : 段_) done = sec->选卡(*this) && done;
+        for (auto& sec : 段_)
+            if (!(done = sec->选卡(*this))) break;
         if (done) break;
         tree.step();
     }

@@ -31,8 +31,9 @@ public:
     /// The runner's own level root, just built and not yet in the tree (tombstone variant,
     /// obstacle settings...).
     virtual void 布置关卡(父游戏场景&) {}
-    /// Once a frame during card choice, before the start button; true once this section is done
-    /// (its cards have landed). The start button is pressed when every section is done.
+    /// Once a frame during card choice, before the start button, from the frame the sections before
+    /// it in the list are done; true once this section is done (its cards have landed). The start
+    /// button is pressed when every section is done.
     virtual bool 选卡(战斗&) { return true; }
     /// At the battle start, after the scenario's plants are placed.
     virtual void 开战(战斗&) {}
