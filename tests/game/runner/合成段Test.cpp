@@ -45,10 +45,12 @@ TEST(合成段, CraftStepsEachSettleBeforeTheNext) {
     EXPECT_EQ(c[2]["preview"], nullptr);
     EXPECT_EQ(c[2]["bright"].size(), 23u);  // the whole splice library
     EXPECT_TRUE(mk()->库中卡牌解锁数据["三发射手卡牌"]);
-    // A table card pressed goes home; the shovel's card and the pepper make a shovel.
+    // After the chosen cards: a table card pressed goes home; the shovel's card and the pepper make
+    // a shovel.
     auto s = 跑测::读场景(json::parse(
-        R"({"seconds": 1, "craft": ["花盆", {"return": 0}, "铲子", "火爆辣椒卡牌"]})"));
+        R"({"seconds": 1, "cards": ["豌豆射手"], "craft": ["花盆", {"return": 0}, "铲子", "火爆辣椒卡牌"]})"));
     跑测::战斗 b2(s);
+    EXPECT_EQ(b2.结果()["cards"][0]["name"], "豌豆射手卡牌");
     json c2 = b2.结果()["crafting"];
     ASSERT_EQ(c2.size(), 4u);
     EXPECT_TRUE(c2[0]["bright"].empty());
