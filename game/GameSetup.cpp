@@ -16,6 +16,9 @@
 #include "game/scenes/进化格子模板.h"
 #include "game/scenes/关卡场景.h"
 #include "game/scenes/界面模板.h"
+#include "game/scenes/部件模板.h"
+#include "game/scenes/道具模板.h"
+#include "game/scenes/功能植物模板.h"
 
 void lawnguard_register(eng::ResourceRegistry& resources, eng::SceneTree& tree) {
     注册战斗场景(resources);
@@ -29,6 +32,9 @@ void lawnguard_register(eng::ResourceRegistry& resources, eng::SceneTree& tree) 
     草地方格模板::注册(resources);
     迷你植物模板::注册(resources);
     墓碑模板::注册(resources);
+    部件模板::注册(resources);
+    道具模板::注册(resources);
+    功能植物模板::注册(resources);
     // The three global modules live across every scene change, once each.
     if (!mk()) tree.add_global(std::make_unique<Mk>());
     if (!tfmk()) tree.add_global(std::make_unique<Tfmk>());

@@ -6,8 +6,9 @@
 // 战场对象.h; what a registered scene offers is in 场景属性.h; the lawn grid is in 草坪几何.h.
 // Visual effects come from the base Mk视觉效果 (game/cards/), the card catalogue from Mk卡牌目录
 // (game/cards/), the recipe tables and their lookups from Mk配方 (game/cards/), the price table from
-// Mk价格与墓碑, the seed-bar file and player records from Mk存档 (game/screens/); spawners of other
-// subsystems may be added the same way, as bases they own.
+// Mk价格与墓碑, the seed-bar file and player records from Mk存档 (game/screens/), the hammer, watering,
+// swap-frame and sun-making effects from Mk区域效果; spawners of other subsystems may be added the
+// same way, as bases they own.
 #include <map>
 #include <memory>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Node2D.h"
 #include "game/battle/Mk价格与墓碑.h"
+#include "game/battle/Mk区域效果.h"
 #include "game/battle/Mk生成器.h"
 #include "game/battle/场景属性.h"
 #include "game/battle/敌人索引.h"
@@ -40,7 +42,7 @@ struct 场景模板 {
 };
 
 class Mk : public eng::Node, public Mk视觉效果, public Mk生成器, public Mk卡牌目录, public Mk价格与墓碑,
-           public Mk配方, public Mk存档 {
+           public Mk配方, public Mk存档, public Mk区域效果 {
     ENG_NODE(Mk)
 public:
     Mk();

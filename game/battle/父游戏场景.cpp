@@ -123,6 +123,8 @@ void 父游戏场景::on_ready() {
         m->镜头 = eng::Ref<eng::Camera2D>(镜头());
         m->爆炸白光 = eng::Ref<eng::Node2D>(节点("爆炸/白光"));
         m->草地 = eng::Ref<eng::Node>(get_node_or_null(行数类型 == "6" ? "草地/六行草地" : "草地/五行草地"));
+        // A swap left pending in another battle counts as none here.
+        for (auto* r : {&m->换位选择框1, &m->换位选择框2, &m->换位草地1, &m->换位草地2}) r->reset();
     }
     _隐藏草地();
     // 12

@@ -70,11 +70,25 @@ public:
     /// Plays "音效种1" or "音效种2" at random.
     void _播放音效种();
 
-    // --- tools and the swap item (their parts fill these in) ---
-    virtual void _铲掉植物() {}
-    virtual void _锤击() {}
-    virtual void _浇水() {}
-    virtual void _换位() {}
+    // --- tools and the swap item (父草地方格道具.cpp) ---
+    /// The dragged shovel digs up the plant (hidden first, its mini plant with it) or else the lily
+    /// pad, and goes back to its slot in any case; tombstones and obstacles stay.
+    void _铲掉植物();
+    /// The dragged hammer strikes here and its slot cools.
+    void _锤击();
+    /// The dragged can waters this cell.
+    void _浇水();
+    /// A fused shovel's skill on X while its slot is ready (which then cools); the dig sound.
+    void _铲子释放技能(eng::Node* X);
+    /// The hammer's slot cools, whatever was struck.
+    void _锤子释放技能(eng::Node* X);
+    /// The can's slot cools when the watering made a card.
+    void _水壶释放技能(eng::Node* X, eng::Node* 水壶);
+    /// The swap item's press: the first marks this cell, the second exchanges the two cells' objects.
+    void _换位();
+    /// Moves `物` (of swap kind `种类`) into `格`'s holder of that kind, at its planting point and row.
+    static void _植物1换到草地2(eng::Node* 物, const std::string& 种类, 父草地方格* 格);
+    static void _植物2换掉草地1(eng::Node* 物, const std::string& 种类, 父草地方格* 格) { _植物1换到草地2(物, 种类, 格); }
 
 protected:
     父草地方格(const 父草地方格&) = default;

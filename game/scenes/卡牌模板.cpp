@@ -121,10 +121,9 @@ void 加提示(eng::Node* 卡) {
     text->set_vcenter(true);
 }
 
-std::unique_ptr<eng::Node> 构建卡牌(const std::string& 路径) {
+std::unique_ptr<eng::Node> 构建卡牌(const std::string& 路径, std::unique_ptr<父卡牌> c = nullptr) {
     const std::string 卡牌名 = 卡牌名之(路径);
-    std::unique_ptr<父卡牌> c = 卡牌名 == "三发射手卡牌" ? std::make_unique<::三发射手卡牌>()
-                                                         : std::make_unique<父卡牌>(卡牌名);
+    if (!c) c = 卡牌名 == "三发射手卡牌" ? std::make_unique<::三发射手卡牌>() : std::make_unique<父卡牌>(卡牌名);
     c->植物 = {植物路径(路径)};
     c->冷却时间 = 冷却时间(卡牌名);
     const bool 合成 = 路径.rfind("资源/合成植物/", 0) == 0;
@@ -255,7 +254,7 @@ const 库卡值* 库卡之(const std::string& 卡牌路径) {
 }
 
 std::unique_ptr<eng::Node> 构建铲子(const std::string& 名) {
-    auto s = std::make_unique<父铲子>(名);
+    auto s = 新铲子(名);
     s->look.rect(Rect2(-3, -24, 6, 30), Color::rgb8(140, 100, 60))
         .polygon({{-12, 6}, {12, 6}, {9, 24}, {0, 30}, {-9, 24}}, Color::rgb8(170, 176, 186))
         .outlined(Color::rgb8(90, 94, 104), 1.5);
@@ -264,6 +263,10 @@ std::unique_ptr<eng::Node> 构建铲子(const std::string& 名) {
     return s;
 }
 } // namespace
+
+std::unique_ptr<eng::Node> 装成卡牌(std::unique_ptr<父卡牌> 卡, const std::string& 卡牌路径) {
+    return 构建卡牌(卡牌路径, std::move(卡));
+}
 
 std::string 植物路径(const std::string& 卡牌路径) {
     auto it = 植物例外().find(卡牌路径);

@@ -2,11 +2,17 @@
 // Scene templates of the cards: one seed-card scene per catalogue entry (and the two cards reached
 // only through their library cards), the three fused shovels, the loose-card holder, and the card
 // scenes' values (the plant each makes, its cooldown, its look) in one table.
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
+
+class 父卡牌;
+namespace eng {
+class Node;
+}
 
 namespace eng {
 class ResourceRegistry;
@@ -21,6 +27,9 @@ void 注册(eng::ResourceRegistry& 表);
 inline constexpr eng::Vec2 卡牌大小{48, 68};
 inline constexpr double 卡牌间距 = 50;
 
+/// Dresses a card of its own class as the card scene at `卡牌路径` (face, price, bar, area, button,
+/// entrance animations; the plant beside it).
+std::unique_ptr<eng::Node> 装成卡牌(std::unique_ptr<父卡牌> 卡, const std::string& 卡牌路径);
 /// The plant template of a card scene ("" for a path that is no card scene).
 std::string 植物路径(const std::string& 卡牌路径);
 /// The cooldown of a card by name (750 unless listed).

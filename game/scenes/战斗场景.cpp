@@ -35,6 +35,9 @@
 #include "game/scenes/卡牌模板.h"
 #include "engine/ui/Container.h"
 #include "game/scenes/草地方格模板.h"
+#include "game/scenes/部件模板.h"
+#include "game/scenes/道具模板.h"
+#include "game/battle/场上部件.h"
 
 using eng::Color;
 using eng::Node2D;
@@ -187,21 +190,9 @@ void add_top_bar(父游戏场景& root) {
     fused->look.text({bar_w / 2, 36}, "新植物", 14, Color::rgb8(200, 230, 200), eng::TextAlign::Center);
     card_row(fused, {4, 9});
 
-    auto tool_slot = [&](const std::string& name, Vec2 pos, const std::string& tool_label, bool visible) {
-        // The slot's origin is where its tool rests, so a returned tool lands on it.
-        auto* slot = add(bar, name, pos + Vec2{35, 44});
-        auto* frame = add(slot, "道具槽带进度条");
-        frame->look.round_rect({-35, -40, 70, 78}, 6, 配色::木板).outlined(配色::木板边, 3);
-        auto* silver = add(slot, "铲子槽银色");
-        silver->look.round_rect({-35, -40, 70, 78}, 6, Color::rgb8(180, 184, 190)).outlined(Color::rgb8(110, 110, 120), 3);
-        silver->hide();
-        auto* tool = add(slot, "道具");
-        tool->look.text({0, -12}, tool_label, 20, 配色::文字, eng::TextAlign::Center);
-        add(slot, "新道具");
-        slot->set_visible(visible);
-    };
-    tool_slot("铲子槽", {98 + 2 * bar_w + 6, 0}, "铲子", false);
-    tool_slot("锤子槽", {98 + 2 * bar_w + 80, 0}, "锤子", true);
+    // The slot's origin is where its tool rests, so a returned tool lands on it.
+    道具模板::加道具栏(bar, {98 + 2 * bar_w + 6 + 35, 44});
+    if (auto* shovel = bar->get<Node2D>("铲子槽")) shovel->hide();  // shown when the music starts
 }
 
 void add_library(父游戏场景& root) {
@@ -267,7 +258,7 @@ void add_hud(父游戏场景& root, const 关卡布置& 布置) {
                       Color::rgb8(255, 255, 255, 160));
     dir->set_z_index(布局::横幅z);
 
-    auto* banner = add(&root, "提示", 布局::提示);
+    auto* banner = add<提示>(&root, "提示", 布局::提示);
     banner->set_z_index(布局::横幅z);
     const double mid = 草坪几何::kViewHalfWidth;
     banner->look.round_rect({mid - 260, -22, 520, 44}, 10, Color::rgb8(0, 0, 0, 170));
@@ -347,7 +338,7 @@ void add_end_screens(父游戏场景& root) {
 void add_overlays(父游戏场景& root) {
     auto* fog = add(&root, "浓雾");
     fog->set_z_index(布局::夜色z);
-    fog->look.rect({1100, 0, 800, 600}, Color::rgb8(230, 235, 240, 200));
+    部件模板::铺浓雾(fog);
     fog->hide();  // only fog levels show it
 
     auto* blast = add(&root, "爆炸");
@@ -357,6 +348,7 @@ void add_overlays(父游戏场景& root) {
     flash->set_modulate({1, 1, 1, 0});
 
     add_end_screens(root);
+    部件模板::加测试按钮和附属植物库(&root);
 
     auto* end = add<eng::Area>(&root, "Area终点", {布局::终点x, 300});
     end->add_child(eng::CollisionShape::rect({40, 600}));
@@ -432,6 +424,7 @@ std::unique_ptr<eng::Node> build_test_level(bool water, const eng::ResourceRegis
     }
     搭建战斗场景(*root, {water ? "测试关卡 (泳池)" : "测试关卡", true});
     卡牌模板::摆放测试卡牌库(*root);
+    道具模板::加换位卡牌(root.get());
     添加僵尸预览(*root, r, {"资源/僵尸/普通僵尸/普通僵尸"});
     return root;
 }

@@ -13,11 +13,12 @@
 #include "engine/core/AnimationPlayer.h"
 #include "engine/core/Area.h"
 #include "engine/core/Node2D.h"
+#include "game/battle/可受伤.h"
 #include "game/battle/战场对象.h"
 
 class 父植物头;
 
-class 父僵尸原版 : public eng::Node2D, public 战场对象 {
+class 父僵尸原版 : public eng::Node2D, public 战场对象, public 可受伤 {
     ENG_NODE(父僵尸原版)
 public:
     explicit 父僵尸原版(std::string name = "父僵尸原版");
@@ -80,11 +81,11 @@ public:
 
     // --- damage and status ---
     /// Shield, then headwear, then body: one layer takes the whole amount.
-    virtual void _饰品和本体被伤害(eng::Node* 来源, double 伤害);
+    void _饰品和本体被伤害(eng::Node* 来源, double 伤害) override;
     /// The body alone, past every accessory.
-    virtual void _本体被伤害(eng::Node* 来源, double 伤害);
+    void _本体被伤害(eng::Node* 来源, double 伤害) override;
     /// Slow, freeze and charm of a plant projectile.
-    virtual void _元素属性加成(eng::Node* 来源);
+    void _元素属性加成(eng::Node* 来源) override;
     virtual void _掉头();
     virtual void _被击败();
     virtual void _黑化();
