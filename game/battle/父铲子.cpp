@@ -55,22 +55,23 @@ void 拿铲子音效() {
     if (auto* s = dynamic_cast<eng::AudioPlayer*>(槽节点("音效拿铲子"))) s->play();
 }
 
-/// Puts `s` (already in some holder or just added) into the slot's "新道具" at the default shovel's
-/// place, frees any other fused shovel there, hides the default shovel and fills the bar.
-void 安放(父铲子* s) {
-    eng::Node* 新 = 槽节点("新道具");
+} // namespace
+
+bool 父铲子::_放入铲子槽() {
+    auto* 新 = dynamic_cast<eng::Node2D*>(槽节点("新道具"));
     auto* 道 = dynamic_cast<eng::Node2D*>(槽节点("道具"));
-    if (!新 || !s) return;
+    if (!新) return false;
     if (道) 道->hide();
     for (auto& c : 新->children())
-        if (c.get() != s) c->queue_free();
-    if (s->parent() != 新) s->reparent(新, false);
-    s->set_z_index(0);
-    s->set_visible(true);
-    s->set_global_position(道 ? 道->global_position() : dynamic_cast<eng::Node2D*>(新)->global_position());
-    s->_同步新铲子冷却时间();
+        if (c.get() != this) c->queue_free();
+    if (!parent()) 新->add_child_node(std::unique_ptr<eng::Node>(this));
+    else if (parent() != 新) reparent(新, false);
+    set_z_index(0);
+    set_visible(true);
+    set_global_position(道 ? 道->global_position() : 新->global_position());
+    _同步新铲子冷却时间();
+    return true;
 }
-} // namespace
 
 void 父铲子::_同步新铲子冷却时间() {
     auto* bar = dynamic_cast<eng::ProgressBar*>(槽节点("技能进度条"));
@@ -81,7 +82,7 @@ void 父铲子::_同步新铲子冷却时间() {
 }
 
 void 父铲子::_铲子更换() {
-    安放(this);
+    _放入铲子槽();
     if (Mk* m = mk()) m->清空合成台();
 }
 
@@ -136,13 +137,4 @@ std::unique_ptr<父铲子> 新铲子(const std::string& 名称) {
     if (名称 == "豌豆铲") return std::make_unique<豌豆铲>();
     if (名称 == "阳光铲") return std::make_unique<阳光铲>();
     return std::make_unique<父铲子>(名称);
-}
-
-bool 铲子槽放入新铲子(std::unique_ptr<eng::Node> 铲子) {
-    eng::Node* 新 = 槽节点("新道具");
-    auto* s = dynamic_cast<父铲子*>(铲子.get());
-    if (!新 || !s) return false;
-    新->add_child_node(std::move(铲子));
-    安放(s);
-    return true;
 }

@@ -23,6 +23,10 @@ public:
     virtual void _释放技能(eng::Node* 植物) { (void)植物; }
     /// Shows the shovel slot's skill bar, full, at this shovel's cooldown.
     virtual void _同步新铲子冷却时间();
+    /// Puts this shovel into `mk.铲子槽`'s "新道具" in place of any there, at the default shovel's
+    /// place, the default shovel hidden and the bar full at its cooldown (the crafting result and the
+    /// seed-bar restore both go this way); false without a registered slot.
+    bool _放入铲子槽();
     /// Card selection: the crafted shovel into the slot; the slot's fused shovel back to the preview.
     void _铲子更换();
     void _铲子恢复();
@@ -71,7 +75,3 @@ protected:
 
 /// A new shovel of that name: one of the three fused shovels, else a default shovel under that name.
 std::unique_ptr<父铲子> 新铲子(const std::string& 名称);
-/// Puts a fused shovel into `mk.铲子槽`'s "新道具" in place of any there, the default shovel hidden
-/// and the bar full at its cooldown (the crafting result and the seed-bar restore both use it); false
-/// without a registered slot.
-bool 铲子槽放入新铲子(std::unique_ptr<eng::Node> 铲子);

@@ -20,6 +20,9 @@ const 规则 k表[] = {
     {"Area库中卡牌", 0, 0, false, 0},
     // The cells of a plant's splice panel only take the mouse.
     {"area进化格子", 0, 0, false, 0},
+    // Tombstones are found by the hammer only; the hammer finds them and every enemy body.
+    {"Area墓碑", 墓碑层, 0, false, 0, false},
+    {"Area父锤子", 1, 1 | 墓碑层, true, 0, false},
     // Fog pieces watch only the planterns' light, which watches nothing.
     {"Area浓雾", 0, 路灯层, true, 0, false},
     {"Area路灯花", 路灯层, 0, false, 0, false},

@@ -20,6 +20,8 @@ inline constexpr uint32_t 草方格层 = 1u << 2;
 inline constexpr uint32_t 卡牌层 = 1u << 3;
 /// Layer of the planterns' light "Area路灯花": only the fog pieces' "Area浓雾" watch it.
 inline constexpr uint32_t 路灯层 = 1u << 4;
+/// Layer of the tombstones' "Area墓碑": only the hammer's "Area父锤子" watches it.
+inline constexpr uint32_t 墓碑层 = 1u << 5;
 /// The group of zombie-side bodies: zombies in a crowd need not meet each other. A charmed zombie
 /// leaves it and meets them all again (it eats enemies, and they it).
 inline constexpr uint32_t 僵尸组 = 1;

@@ -45,6 +45,8 @@ std::unique_ptr<eng::Node> 构建(int k) {
     pic->look.ellipse({0, 10}, {v.宽 * 0.6, 6}, Color::rgb8(90, 70, 50, 200));
     pic->look.round_rect(Rect2(-v.宽 / 2, 10 - v.高, v.宽, v.高), v.圆角, v.石).outlined(v.石.lerp(Color{0, 0, 0, 1}, 0.4f), 2);
     pic->look.text({0, 10 - v.高 * 0.75}, "墓", 16, Color::rgb8(70, 70, 76), eng::TextAlign::Center);
+    // The hammer finds it by this area.
+    战斗模板::area(t.get(), "Area墓碑", {v.宽, v.高}, {0, 10 - v.高 / 2});
     auto* ap = t->make_child<eng::AnimationPlayer>("AnimationPlayer");
     ap->add_animation("出土", 出土(0));
     ap->add_animation("出土_低矮", 出土(k低矮高度));

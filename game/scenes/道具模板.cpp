@@ -61,9 +61,7 @@ std::unique_ptr<eng::Node2D> 构建锤子() {
     auto h = std::make_unique<父锤子>();
     h->look = 锤子图();
     写字(h.get(), "锤子");
-    auto* a = h->make_child<eng::Area>("Area父锤子");
-    a->add_child(eng::CollisionShape::rect(k值.锤区));
-    a->input_pickable = false;  // the press goes to the cell below
+    战斗模板::area(h.get(), "Area父锤子", k值.锤区);  // takes no mouse: the press goes to the cell below
     战斗模板::sound(h.get(), "音效锤子挥舞", "锤子挥舞");
     auto* ap = h->make_child<eng::AnimationPlayer>("AnimationPlayer");
     eng::Animation 锤(k值.锤长度, false);

@@ -70,16 +70,12 @@ void Mk存档::读取卡牌槽原版() {
 
 bool Mk存档::放入新铲子(const std::string& 铲子名) {
     Mk& m = 模块();
-    eng::Node* 槽 = m.铲子槽.get();
-    eng::Node* 新道具 = 槽 ? 槽->find_child_named("新道具") : nullptr;
-    if (!新道具) return false;
+    if (!m.铲子槽.get() || !m.铲子槽->find_child_named("新道具")) return false;
     auto made = m.合成卡牌结果预览(铲子名);
     auto* 铲 = dynamic_cast<父铲子*>(made.get());
     if (!铲) return false;
-    新道具->add_child(std::move(made));
-    铲->_同步新铲子冷却时间();
-    if (auto* 道具 = 槽->get<eng::Node2D>("道具")) 道具->hide();
-    return true;
+    made.release();  // the slot's holder takes it
+    return 铲->_放入铲子槽();
 }
 
 bool Mk存档::读取关卡按钮解锁状态(const std::string& 关卡按钮名) const {

@@ -21,8 +21,9 @@ public:
     virtual void 读取卡牌槽原版();
     /// The cleared flag (`已过关`) of a level button's record; false without a file.
     bool 读取关卡按钮解锁状态(const std::string& 关卡按钮名) const;
-    /// Makes the fused shovel of that name and puts it into the shovel slot's holder "新道具", shows
-    /// its cooldown and hides the slot's default tool "道具"; false when no slot or no such shovel.
+    /// Makes the fused shovel of that name and puts it into the shovel slot's holder "新道具" in place
+    /// of any there (父铲子::_放入铲子槽), shows its cooldown and hides the slot's default tool "道具";
+    /// false when no slot or no such shovel.
     bool 放入新铲子(const std::string& 铲子名);
     /// Writes each true entry of `关卡按钮解锁数据` into its button's record as cleared (its
     /// unlocked flag kept), so a clear won just before quitting is not lost.

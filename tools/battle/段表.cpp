@@ -6,12 +6,14 @@ namespace 跑测 {
 const 段定义& 关卡段定义();  // 关卡段.cpp
 const 段定义& 种植段定义();  // 种植段.cpp
 const 段定义& 合成段定义();  // 合成段.cpp
+const 段定义& 道具段定义();  // 道具段.cpp
 
 const std::vector<段定义>& 所有段() {
     static const std::vector<段定义> 表 = {
         关卡段定义(),
         种植段定义(),
         合成段定义(),
+        道具段定义(),
     };
     return 表;
 }

@@ -19,6 +19,7 @@
 #include "game/battle/草坪几何.h"
 #include "game/plants/父植物.h"
 #include "game/scenes/僵尸种类模板.h"
+#include "game/scenes/功能植物模板.h"
 #include "game/scenes/射手模板.h"
 #include "game/scenes/战斗场景.h"
 #include "game/scenes/静默部件.h"
@@ -245,10 +246,23 @@ bool 战斗::种植(const 植物项& p) {
     eng::Node* cell = grid->find_child_named(草坪几何::cell_name(p.行, p.列));
     if (!cell) return false;
     std::string path = p.名称.rfind("资源/", 0) == 0 ? p.名称 : 射手模板::路径(p.名称);
+    if (path.empty()) path = 功能植物模板::路径(p.名称.c_str());
     if (path.empty() || !f_.tree->resources().has(path)) return false;
-    eng::Node* holder = cell->find_child_named("植物");
+    // A lily pad lies in the cell's own holder, under whatever is planted on it.
+    const bool 荷叶 = path.find("/荷叶/") != std::string::npos;
+    eng::Node* holder = cell->find_child_named(荷叶 ? "荷叶" : "植物");
     size_t before = holder ? holder->child_count() : 0;
-    m->生成植物(cell, {path});
+    if (!荷叶) {
+        m->生成植物(cell, {path});
+    } else if (holder && before == 0) {
+        auto* 植 = dynamic_cast<父植物*>(holder->add_child(f_.tree->resources().instantiate(path)));
+        auto* 点 = cell->get<eng::Node2D>("种植位置");
+        if (植 && 点) {
+            植->set_global_position(点->global_position());
+            植->行数 = std::to_string(p.行);
+            植->_动画播放摇摆();
+        }
+    }
     return holder && holder->child_count() > before;
 }
 

@@ -78,7 +78,7 @@ TEST_F(道具, FusedShovelsDigWithTheirSkillThenCool) {
                    Case{"阳光铲", 功能植物模板::荷叶, 25, "阳", 1},
                    Case{"火爆熔岩铲子", 射手模板::豌豆射手, 100, "火", 1}}) {
         SCOPED_TRACE(std::string(c.铲子) + " " + c.植物);
-        ASSERT_TRUE(铲子槽放入新铲子(新铲子(c.铲子)));
+        ASSERT_TRUE(m->放入新铲子(c.铲子));
         f.step();
         auto* p = 种下(c.植物, 1, 2);
         ASSERT_NE(p, nullptr);

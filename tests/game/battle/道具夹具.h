@@ -10,21 +10,6 @@
 #include "tests/game/battle/替身障碍物.h"
 #include "tests/game/cards/卡牌夹具.h"
 
-/// A stand-in tombstone: kind "墓碑" with an area the hammer finds.
-struct 替身墓碑 : eng::Node2D, 战场对象 {
-    ENG_NODE(替身墓碑)
-public:
-    替身墓碑() : eng::Node2D("墓碑") {
-        类型 = "墓碑";
-        名称 = "墓碑";
-        auto* a = make_child<eng::Area>("Area墓碑");
-        a->add_child(eng::CollisionShape::rect({60, 70}, {0, -20}));
-    }
-
-protected:
-    替身墓碑(const 替身墓碑&) = default;
-};
-
 struct 道具夹具 : 卡牌夹具 {
     void SetUp() override {
         卡牌夹具::SetUp();
@@ -60,10 +45,10 @@ struct 道具夹具 : 卡牌夹具 {
         eng::Node* holder = scene()->find_child_named("僵尸");
         return dynamic_cast<父僵尸原版*>(holder->child(holder->child_count() - 1));
     }
-    替身墓碑* 墓碑(int row, int col) {
-        auto* t = 格(row, col)->find_child_named("墓碑")->add_child(std::make_unique<替身墓碑>());
-        t->set_global_position(点(row, col));
-        return t;
+    /// One of the five tombstones into the cell, as the levels' generators put one.
+    eng::Node* 墓碑(int row, int col) {
+        m->固定位置生成1个随机墓碑(格(row, col));
+        return 格(row, col)->首个("墓碑");
     }
     /// Children of the scene root of class T (and named so, when a name is given) not leaving.
     template <class T = eng::Node>
