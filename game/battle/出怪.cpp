@@ -8,7 +8,6 @@
 #include "engine/core/SceneTree.h"
 #include "game/battle/mk.h"
 #include "game/battle/父游戏场景.h"
-#include "game/zombies/父僵尸原版.h"
 
 namespace {
 struct 键模板 {
@@ -81,6 +80,12 @@ std::string 出怪模块::固定模板(const std::string& 僵尸名) {
     return it == 键表().end() ? std::string() : with_prefix(it->second.固定);
 }
 
+std::vector<std::string> 出怪模块::所有键() {
+    std::vector<std::string> out;
+    for (auto& [键, 模板] : 键表()) out.push_back(键);
+    return out;
+}
+
 std::string 出怪模块::随机模板(const std::string& 僵尸名) {
     auto it = 键表().find(僵尸名);
     return it == 键表().end() ? std::string() : with_prefix(it->second.随机);
@@ -135,7 +140,7 @@ void 出怪模块::_放入(std::unique_ptr<eng::Node> 敌人, std::unique_ptr<en
     e2->set_position(at);
     if (auto* f = dynamic_cast<战场对象*>(e2)) f->行数 = std::to_string(r);
     holder->add_child(std::move(敌人));
-    if (auto* z = dynamic_cast<父僵尸原版*>(e2)) e2->set_position(e2->position() + eng::Vec2{0, double(z->纵坐标偏移)});
+    if (auto* z = dynamic_cast<出怪字段*>(e2)) e2->set_position(e2->position() + eng::Vec2{0, double(z->纵坐标偏移)});
     新僵尸 = e2->ref();
 }
 
@@ -146,7 +151,7 @@ void 出怪模块::_出怪单个(const std::string& 僵尸名) {
     auto 敌人 = _造(僵尸名, 随机模板(僵尸名), 牌);
     if (!敌人) return;
     double x = 僵尸名 == "小推车小鬼僵尸" ? 小推车小鬼横坐标 : _僵尸出生横坐标随机();
-    auto* z = dynamic_cast<父僵尸原版*>(敌人.get());
+    auto* z = dynamic_cast<出怪字段*>(敌人.get());
     const bool 水路 = z && z->出路类型 == "水路";
     // Only the lanes the lawn has: a five-row level lists row 6 too, which has no spawn height.
     std::vector<int> 行;

@@ -6,8 +6,19 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/Node.h"
+
+/// What the spawners read of an enemy they spawn (zombies and obstacle-bodied enemies carry it; the
+/// wild ice-shroom does not).
+struct 出怪字段 {
+    virtual ~出怪字段() = default;
+    /// "陆路" or "水路": the lanes a random spawn draws its row from.
+    std::string 出路类型 = "陆路";
+    /// Added to the row's spawn height once the enemy stands in its holder.
+    int 纵坐标偏移 = 0;
+};
 
 class 出怪模块 {
 public:
@@ -42,6 +53,8 @@ public:
     /// Template paths of a key: fixed spawn, random spawn ("" when the key is unknown).
     static std::string 固定模板(const std::string& 僵尸名);
     static std::string 随机模板(const std::string& 僵尸名);
+    /// Every kind key of the spawners, sorted.
+    static std::vector<std::string> 所有键();
     static constexpr const char* 小推车小鬼警示牌 = "资源/合成僵尸/小推车小鬼僵尸/小推车小鬼僵尸警示牌";
     static constexpr const char* 小丑盒障碍物 = "资源/障碍物/小丑盒障碍物/小丑盒障碍物";
 

@@ -2,14 +2,12 @@
 
 #include <functional>
 #include <memory>
-#include <numbers>
 
-#include "engine/audio/AudioPlayer.h"
 #include "engine/core/AnimationPlayer.h"
 #include "engine/core/Area.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Timer.h"
-#include "game/battle/战斗辅助.h"
+#include "game/scenes/僵尸画法.h"
 #include "game/scenes/战斗模板.h"
 #include "game/scenes/静默部件.h"
 #include "game/zombies/僵尸场景值.h"
@@ -17,6 +15,9 @@
 #include "game/zombies/父小鬼僵尸原版.h"
 #include "game/zombies/父撑杆僵尸原版.h"
 #include "game/zombies/父普通僵尸原版.h"
+#include "game/zombies/父海豚僵尸.h"
+#include "game/zombies/父潜水僵尸.h"
+#include "game/zombies/父读报僵尸原版.h"
 #include "game/zombies/胡子僵尸.h"
 #include "game/zombies/路障僵尸.h"
 
@@ -25,33 +26,34 @@ using eng::Rect2;
 using eng::Vec2;
 using 战斗模板::area;
 using 战斗模板::part;
-using 战斗模板::sound;
+using namespace 僵尸画法;
 
 namespace 僵尸种类模板 {
 
 namespace {
-constexpr double kPi = std::numbers::pi;
 
-enum class 骨架 { 普通, 小鬼, 撑杆 };
-enum class 头饰 { 无, 路障, 铁桶, 庆典帽, 蛋糕, 坚果头, 杨桃头, 豌豆头 };
-enum class 盾 { 无, 铁门, 冰盾, 坚果盾 };
-
-// --- scene values of each kind ---
+// --- one row per kind: its rig, class, values, parts and animations ---
 struct 种类值 {
     const char* 键;
     const char* 路径;
-    骨架 架;
+    const 骨架* 架;
     std::function<std::unique_ptr<父僵尸原版>()> 类;
     僵尸场景值 值;
+    std::vector<动画项> 动画;
     头饰 饰1 = 头饰::无;
     盾 饰2 = 盾::无;
-    bool 胡子 = false, 旗帜 = false, 鸭子圈 = false, 撑杆 = false, 长矛 = false;
+    植物头饰 换头 = 植物头饰::无;
+    unsigned 附件 = 0;
     const char* 行走 = "行走";
     const char* 吃 = "吃";
     const char* 出路 = "陆路";
+    const char* 身高 = "正常";
     int 纵坐标偏移 = 0;
     const char* 倒下类型 = "普通僵尸倒下";
     const char* 黑化类型 = "普通僵尸黑化";
+    bool 撑杆 = false;
+    /// What the kind adds to its built zombie beyond the common parts (markers, timers, fields).
+    std::function<void(父僵尸原版&, const 部位&)> 装配 = {};
 };
 
 template <class T>
@@ -70,123 +72,236 @@ std::function<std::unique_ptr<父僵尸原版>()> 造() {
     return v;
 }
 
+// Animation entries. Walks run 4 s (the common glide windows end at 3.4), eats 3.2 s (the bite
+// windows end at 2.95).
+动画项 走(const char* 名, double 长 = 4.0) { return {名, 长, true, 动作::走}; }
+动画项 吃(const char* 名, double 长 = 3.2) { return {名, 长, true, 动作::吃}; }
+动画项 一次(const char* 名, double 长, 动作 动) { return {名, 长, false, 动}; }
+/// The idles of the preview (plain, on a water route, behind a shield) and the fall.
+std::vector<动画项> 闲与倒() {
+    return {{"摇摆", 2.0, true, 动作::摇摆}, {"摇摆_鸭子", 2.0, true, 动作::摇摆}, {"摇摆_铁门", 2.0, true, 动作::摇摆},
+            一次("倒下", 1.0, 动作::倒下)};
+}
+std::vector<动画项> 加(std::vector<动画项> a, std::vector<动画项> b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+/// The common rig's walk and eat under their names, with the idles and the fall.
+std::vector<动画项> 普通动画(const char* 行走 = "行走", const char* 吃名 = "吃") { return 加({走(行走), 吃(吃名)}, 闲与倒()); }
+
+template <class T>
+方法键 调(double t, void (T::*m)()) {
+    return {t, eng::call_method(m)};
+}
+const std::pair<std::string, bool> 无腿{"ZombieLegs", false}, 有腿{"ZombieLegs", true};
+
 const std::vector<种类值>& 表() {
     static const std::vector<种类值> t = [] {
         std::vector<种类值> v;
         auto add = [&](种类值 k) { v.push_back(std::move(k)); };
+        // --- the common rig ---
         {
-            种类值 k{"路障僵尸", "资源/僵尸/路障僵尸/路障僵尸", 骨架::普通, 造<::路障僵尸>(), 值("路障僵尸", 270, 20.8, 370)};
+            种类值 k{"路障僵尸", "资源/僵尸/路障僵尸/路障僵尸", &普通骨架, 造<::路障僵尸>(), 值("路障僵尸", 270, 20.8, 370), 普通动画()};
             k.饰1 = 头饰::路障;
-            k.值.饰品1颜色 = Color::rgb8(240, 130, 40);
             add(k);
         }
         {
-            种类值 k{"铁桶僵尸", "资源/僵尸/铁桶僵尸/铁桶僵尸", 骨架::普通, 造<父普通僵尸原版>(),
-                     值("铁桶僵尸", 270, 20.8, 1100)};
+            种类值 k{"铁桶僵尸", "资源/僵尸/铁桶僵尸/铁桶僵尸", &普通骨架, 造<父普通僵尸原版>(), 值("铁桶僵尸", 270, 20.8, 1100), 普通动画()};
             k.饰1 = 头饰::铁桶;
             k.值.饰品1颜色 = Color::rgb8(160, 165, 175);
             add(k);
         }
         {
-            种类值 k{"铁门僵尸", "资源/僵尸/铁门僵尸/铁门僵尸", 骨架::普通, 造<父普通僵尸原版>(),
-                     值("铁门僵尸", 270, 20.8, 0, 1100)};
+            // The door loses its walk and eat names with itself ("行走", "吃" after it falls).
+            种类值 k{"铁门僵尸", "资源/僵尸/铁门僵尸/铁门僵尸", &普通骨架, 造<父普通僵尸原版>(), 值("铁门僵尸", 270, 20.8, 0, 1100),
+                     加(普通动画(), {走("行走_铁门"), 吃("吃_铁门")})};
             k.饰2 = 盾::铁门;
-            k.值.饰品2不可穿透 = true;
-            k.值.饰品2颜色 = Color::rgb8(150, 150, 160);
             k.行走 = "行走_铁门";
             k.吃 = "吃_铁门";
             add(k);
         }
         {
-            种类值 k{"旗帜僵尸", "资源/僵尸/旗帜僵尸/旗帜僵尸", 骨架::普通, 造<父普通僵尸原版>(),
-                     值("旗帜僵尸", 270, 26.0, 0, 0, Color::rgb8(90, 80, 120))};
-            k.旗帜 = true;
+            种类值 k{"旗帜僵尸", "资源/僵尸/旗帜僵尸/旗帜僵尸", &普通骨架, 造<父普通僵尸原版>(),
+                     值("旗帜僵尸", 270, 26.0, 0, 0, Color::rgb8(90, 80, 120)), 普通动画("行走_旗帜", "吃_旗帜")};
+            k.附件 = 旗帜;
             k.行走 = "行走_旗帜";
             k.吃 = "吃_旗帜";
             add(k);
         }
         {
-            种类值 k{"胡子僵尸", "资源/僵尸/胡子僵尸/胡子僵尸", 骨架::普通, 造<::胡子僵尸>(),
-                     值("胡子僵尸", 350, 20.8, 0, 0, Color::rgb8(80, 70, 60))};
-            k.胡子 = true;
+            种类值 k{"胡子僵尸", "资源/僵尸/胡子僵尸/胡子僵尸", &普通骨架, 造<::胡子僵尸>(),
+                     值("胡子僵尸", 350, 20.8, 0, 0, Color::rgb8(80, 70, 60)), 普通动画()};
+            k.附件 = 胡子;
             add(k);
         }
         {
-            种类值 k{"庆典帽僵尸", "资源/合成僵尸/庆典帽僵尸/庆典帽僵尸", 骨架::普通, 造<父普通僵尸原版>(),
-                     值("庆典帽僵尸", 270, 20.8, 370, 0, Color::rgb8(120, 60, 120))};
+            种类值 k{"庆典帽僵尸", "资源/合成僵尸/庆典帽僵尸/庆典帽僵尸", &普通骨架, 造<父普通僵尸原版>(),
+                     值("庆典帽僵尸", 270, 20.8, 370, 0, Color::rgb8(120, 60, 120)), 普通动画()};
             k.饰1 = 头饰::庆典帽;
             k.值.饰品1颜色 = Color::rgb8(250, 80, 160);
             add(k);
         }
         {
-            种类值 k{"鸭子僵尸", "资源/僵尸/鸭子僵尸/鸭子僵尸", 骨架::普通, 造<父普通僵尸原版>(), 值("鸭子僵尸", 270, 20.8)};
-            k.鸭子圈 = true;
+            // It only eats on the water (its row's plants stand in the pool), legs under the surface.
+            动画项 游 = 走("行走_鸭子_水路");
+            游.显隐 = {无腿};
+            动画项 水中吃 = 吃("吃");
+            水中吃.显隐 = {无腿};
+            种类值 k{"鸭子僵尸", "资源/僵尸/鸭子僵尸/鸭子僵尸", &普通骨架, 造<父普通僵尸原版>(), 值("鸭子僵尸", 270, 20.8),
+                     加({走("行走"), 水中吃, 游}, 闲与倒())};
+            k.附件 = 鸭子圈;
             k.出路 = "水路";
             k.倒下类型 = "鸭子僵尸倒下";
             add(k);
         }
+        // Fused kinds that only their scene sets apart.
         {
-            种类值 k{"小鬼僵尸", "资源/僵尸/小鬼僵尸/小鬼僵尸", 骨架::小鬼, 造<::小鬼僵尸>(),
-                     值("小鬼僵尸", 200, 30.0, 0, 0, Color::rgb8(140, 70, 50))};
-            k.值.行走长度 = 3.9;  // glides in every part of its walk
+            种类值 k{"坚果僵尸", "资源/合成僵尸/坚果僵尸/坚果僵尸", &普通骨架, 造<父普通僵尸原版>(), 值("坚果僵尸", 270, 20.8, 1100),
+                     普通动画()};
+            k.饰1 = 头饰::坚果头;
+            k.值.饰品1颜色 = Color::rgb8(190, 140, 80);
+            add(k);
+        }
+        {
+            种类值 k{"寒冰盾僵尸", "资源/合成僵尸/寒冰盾僵尸/寒冰盾僵尸", &普通骨架, 造<父普通僵尸原版>(),
+                     值("寒冰盾僵尸", 270, 20.8, 0, 800), 普通动画()};
+            k.饰2 = 盾::冰盾;
+            k.值.饰品2颜色 = Color::rgb8(150, 210, 255);
+            add(k);
+        }
+        {
+            种类值 k{"坚果盾僵尸", "资源/合成僵尸/坚果盾僵尸/坚果盾僵尸", &普通骨架, 造<父普通僵尸原版>(),
+                     值("坚果盾僵尸", 270, 20.8, 0, 1100), 普通动画()};
+            k.饰2 = 盾::坚果盾;
+            k.值.饰品2颜色 = Color::rgb8(190, 140, 80);
+            add(k);
+        }
+        {
+            种类值 k{"庆典蛋糕僵尸", "资源/合成僵尸/庆典蛋糕僵尸/庆典蛋糕僵尸", &普通骨架, 造<父普通僵尸原版>(),
+                     值("庆典蛋糕僵尸", 270, 20.8, 800, 0, Color::rgb8(120, 60, 120)), 普通动画()};
+            k.饰1 = 头饰::蛋糕;
+            k.值.饰品1颜色 = Color::rgb8(250, 220, 200);
+            add(k);
+        }
+        {
+            种类值 k{"杨桃僵尸", "资源/合成僵尸/杨桃僵尸/杨桃僵尸", &普通骨架, 造<父普通僵尸原版>(), 值("杨桃僵尸", 400, 20.8), 普通动画()};
+            k.换头 = 植物头饰::杨桃;
+            add(k);
+        }
+        {
+            种类值 k{"豌豆僵尸", "资源/合成僵尸/豌豆僵尸/豌豆僵尸", &普通骨架, 造<父普通僵尸原版>(), 值("豌豆僵尸", 400, 20.8), 普通动画()};
+            k.换头 = 植物头饰::豌豆;
+            add(k);
+        }
+        // --- the imp rig ---
+        {
+            种类值 k{"小鬼僵尸", "资源/僵尸/小鬼僵尸/小鬼僵尸", &小鬼骨架, 造<::小鬼僵尸>(),
+                     值("小鬼僵尸", 200, 30.0, 0, 0, Color::rgb8(140, 70, 50)), 加({走("行走", 3.9), 吃("吃")}, 闲与倒())};
             k.倒下类型 = "小鬼僵尸倒下";
             k.黑化类型 = "小鬼僵尸黑化";
             add(k);
         }
+        // --- the pole-vaulter rig: runs, vaults (the walk's first key makes the vault good), walks ---
+        auto 撑杆动画 = [](bool 刺) {
+            动画项 撑 = 一次("撑杆", 3.0, 动作::撑杆);
+            撑.位移 = 父撑杆僵尸原版::撑杆位移;
+            动画项 行 = 走("行走");
+            行.复位 = true;
+            行.键 = {调(0.0, &父撑杆僵尸原版::_位置校正)};
+            auto a = 加({走("奔跑"), 撑, 行, 吃("吃", 2.6)}, 闲与倒());
+            if (刺) a.push_back(一次("攻击_刺", 2.0, 动作::刺));
+            return a;
+        };
         {
-            种类值 k{"撑杆僵尸", "资源/僵尸/撑杆僵尸/撑杆僵尸", 骨架::撑杆, 造<::撑杆僵尸>(),
-                     值("撑杆僵尸", 500, 20.8, 0, 0, Color::rgb8(60, 90, 160))};
+            种类值 k{"撑杆僵尸", "资源/僵尸/撑杆僵尸/撑杆僵尸", &撑杆骨架, 造<::撑杆僵尸>(),
+                     值("撑杆僵尸", 500, 20.8, 0, 0, Color::rgb8(60, 90, 160)), 撑杆动画(false)};
             k.撑杆 = true;
             k.行走 = "奔跑";
             k.倒下类型 = "撑杆僵尸倒下";
             add(k);
         }
         {
-            种类值 k{"印第安僵尸", "资源/合成僵尸/印第安僵尸/印第安僵尸", 骨架::撑杆, 造<父撑杆僵尸原版>(),
-                     值("印第安僵尸", 500, 20.8, 0, 0, Color::rgb8(170, 100, 50))};
+            种类值 k{"印第安僵尸", "资源/合成僵尸/印第安僵尸/印第安僵尸", &撑杆骨架, 造<父撑杆僵尸原版>(),
+                     值("印第安僵尸", 500, 20.8, 0, 0, Color::rgb8(170, 100, 50)), 撑杆动画(true)};
             k.撑杆 = true;
-            k.长矛 = true;
+            k.附件 = 长矛;
             k.行走 = "奔跑";
             k.倒下类型 = "印第安僵尸倒下";
             add(k);
         }
-        // Fused kinds that only their scene sets apart.
+        // --- the newspaper rig: the paper is accessory 2 ---
         {
-            种类值 k{"杨桃僵尸", "资源/合成僵尸/杨桃僵尸/杨桃僵尸", 骨架::普通, 造<父普通僵尸原版>(), 值("杨桃僵尸", 400, 20.8)};
-            k.饰1 = 头饰::杨桃头;
+            动画项 惊 = 一次("震惊", 1.6, 动作::震惊);
+            种类值 k{"读报僵尸", "资源/僵尸/读报僵尸/读报僵尸", &读报骨架, 造<::读报僵尸>(),
+                     值("读报僵尸", 270, 20.8, 0, 150, Color::rgb8(120, 100, 80)),
+                     加({走("行走_读报"), 吃("吃_读报"), 走("行走_无报纸"), 吃("吃_无报纸"), 惊}, 闲与倒())};
+            k.饰2 = 盾::报纸;
+            k.值.饰品2颜色 = Color::rgb8(235, 230, 215);
+            k.行走 = "行走_读报";
+            k.吃 = "吃_读报";
+            k.倒下类型 = "读报僵尸倒下";
             add(k);
         }
+        // --- the water rigs ---
+        auto 海豚动画 = [](bool 分身) {
+            动画项 跳水 = 一次("跳水", 1.2, 动作::跳水);
+            跳水.位移 = 父海豚僵尸::跳水位移;
+            跳水.键 = {调(0.9, &父海豚僵尸::_生成水花_跳水)};
+            跳水.显隐 = {无腿, {"海豚", true}};
+            动画项 骑 = 走("行走_骑海豚");
+            骑.复位 = true;
+            骑.显隐 = {无腿, {"海豚", true}};
+            动画项 跳起 = 一次("跳起", 1.4, 动作::跳起);
+            跳起.位移 = 父海豚僵尸::跳起位移;
+            跳起.键 = {调(1.1, &父海豚僵尸::_生成水花_跳起)};
+            if (分身) 跳起.键.push_back(调(1.3, &父海豚僵尸::_分身));
+            跳起.显隐 = {无腿, {"海豚", true}};
+            动画项 无海豚 = 走("行走_无海豚");
+            无海豚.复位 = true;
+            无海豚.显隐 = {无腿, {"海豚", false}};
+            动画项 抱 = 走("行走_抱海豚");
+            抱.显隐 = {有腿, {"海豚", true}};
+            动画项 水中吃 = 吃("吃");
+            水中吃.显隐 = {无腿, {"海豚", false}};
+            return 加({抱, 跳水, 骑, 跳起, 无海豚, 水中吃}, 闲与倒());
+        };
         {
-            种类值 k{"豌豆僵尸", "资源/合成僵尸/豌豆僵尸/豌豆僵尸", 骨架::普通, 造<父普通僵尸原版>(), 值("豌豆僵尸", 400, 20.8)};
-            k.饰1 = 头饰::豌豆头;
+            种类值 k{"海豚僵尸", "资源/僵尸/海豚僵尸/海豚僵尸", &海豚骑手骨架, 造<::海豚僵尸>(),
+                     值("海豚僵尸", 500, 20.8, 0, 0, Color::rgb8(60, 130, 120)), 海豚动画(false)};
+            k.出路 = "水路";
+            k.行走 = "行走_抱海豚";
+            k.倒下类型 = "海豚僵尸倒下";
             add(k);
         }
+        auto 潜水动画 = [] {
+            动画项 跳水 = 一次("跳水", 1.2, 动作::跳水);
+            跳水.位移 = 父潜水僵尸::跳水位移;
+            跳水.深 = 28;
+            跳水.显隐 = {无腿};
+            动画项 游 = {"行走_潜水", 4.0, true, 动作::游};
+            游.深 = 28;
+            游.复位 = true;
+            游.显隐 = {无腿};
+            动画项 出水 = 一次("出水", 0.8, 动作::出水);
+            出水.键 = {调(0.5, &父潜水僵尸::_身高变正常)};
+            出水.显隐 = {无腿};
+            动画项 入水 = 一次("入水", 0.8, 动作::入水);
+            入水.深 = 28;
+            入水.显隐 = {无腿};
+            动画项 水中吃 = 吃("吃_潜水");
+            水中吃.复位 = true;
+            水中吃.显隐 = {无腿};
+            动画项 岸上 = 走("行走_未潜水");
+            岸上.显隐 = {有腿};
+            return 加({岸上, 跳水, 游, 出水, 入水, 水中吃}, 闲与倒());
+        };
         {
-            种类值 k{"坚果僵尸", "资源/合成僵尸/坚果僵尸/坚果僵尸", 骨架::普通, 造<父普通僵尸原版>(),
-                     值("坚果僵尸", 270, 20.8, 1100)};
-            k.饰1 = 头饰::坚果头;
-            k.值.饰品1颜色 = Color::rgb8(190, 140, 80);
-            add(k);
-        }
-        {
-            种类值 k{"寒冰盾僵尸", "资源/合成僵尸/寒冰盾僵尸/寒冰盾僵尸", 骨架::普通, 造<父普通僵尸原版>(),
-                     值("寒冰盾僵尸", 270, 20.8, 0, 800)};
-            k.饰2 = 盾::冰盾;
-            k.值.饰品2颜色 = Color::rgb8(150, 210, 255);
-            add(k);
-        }
-        {
-            种类值 k{"坚果盾僵尸", "资源/合成僵尸/坚果盾僵尸/坚果盾僵尸", 骨架::普通, 造<父普通僵尸原版>(),
-                     值("坚果盾僵尸", 270, 20.8, 0, 1100)};
-            k.饰2 = 盾::坚果盾;
-            k.值.饰品2颜色 = Color::rgb8(190, 140, 80);
-            add(k);
-        }
-        {
-            种类值 k{"庆典蛋糕僵尸", "资源/合成僵尸/庆典蛋糕僵尸/庆典蛋糕僵尸", 骨架::普通, 造<父普通僵尸原版>(),
-                     值("庆典蛋糕僵尸", 270, 20.8, 800, 0, Color::rgb8(120, 60, 120))};
-            k.饰1 = 头饰::蛋糕;
-            k.值.饰品1颜色 = Color::rgb8(250, 220, 200);
+            种类值 k{"潜水僵尸", "资源/僵尸/潜水僵尸/潜水僵尸", &潜水骨架, 造<父潜水僵尸>(),
+                     值("潜水僵尸", 270, 20.8, 0, 0, Color::rgb8(70, 90, 110)), 潜水动画()};
+            k.出路 = "水路";
+            k.行走 = "行走_未潜水";
+            k.吃 = "吃_潜水";
+            k.倒下类型 = "潜水僵尸倒下";
             add(k);
         }
         return v;
@@ -194,232 +309,25 @@ const std::vector<种类值>& 表() {
     return t;
 }
 
-// Fall-down scenes of the kinds that have their own.
+// --- fall-down scenes of the kinds that have their own ---
 struct 倒下值 {
     const char* 路径;
     const char* 名;
     Color 衣服;
-    double 身高比 = 1;  // the imp is smaller
+    double 身高比 = 1;
+    bool 倒下音效 = false;
 };
 const 倒下值 k倒下[] = {
     {"资源/僵尸/小鬼僵尸/小鬼僵尸倒下原版", "小鬼僵尸倒下原版", Color::rgb8(140, 70, 50), 0.7},
     {"资源/僵尸/撑杆僵尸/撑杆僵尸倒下原版", "撑杆僵尸倒下原版", Color::rgb8(60, 90, 160), 1.1},
     {"资源/合成僵尸/印第安僵尸/印第安僵尸倒下", "印第安僵尸倒下", Color::rgb8(170, 100, 50), 1.1},
     {"资源/僵尸/鸭子僵尸/鸭子僵尸倒下", "鸭子僵尸倒下", Color::rgb8(110, 90, 70), 1},
+    {"资源/僵尸/读报僵尸/读报僵尸倒下", "读报僵尸倒下", Color::rgb8(120, 100, 80), 1, true},
+    {"资源/僵尸/潜水僵尸/潜水僵尸倒下", "潜水僵尸倒下", Color::rgb8(70, 90, 110), 1},
+    {"资源/僵尸/海豚僵尸/海豚僵尸倒下", "海豚僵尸倒下", Color::rgb8(60, 130, 120), 1},
 };
 constexpr const char* k小鬼黑化 = "资源/僵尸/小鬼僵尸/小鬼僵尸黑化/小鬼僵尸黑化原版";
 constexpr const char* k长矛 = "资源/合成僵尸/印第安僵尸/长矛";
-
-// --- building blocks ---
-
-const Color kOutline{0, 0, 0, 0.6f};
-
-/// The whole look of an accessory, drawn in local coordinates around its slot.
-eng::Look 头饰外观(头饰 k, Color c) {
-    eng::Look l;
-    switch (k) {
-    case 头饰::路障:
-        l.polygon({{-12, 0}, {0, -24}, {12, 0}}, c).outlined(kOutline, 1);
-        l.rect(Rect2(-14, -2, 28, 4), c.lerp(Color{0, 0, 0, 1}, 0.2f));
-        l.line({{-7, -10}, {7, -10}}, Color{1, 1, 1, 0.8f}, 2);
-        break;
-    case 头饰::铁桶:
-        l.polygon({{-12, 2}, {-10, -18}, {10, -18}, {12, 2}}, c).outlined(kOutline, 1);
-        l.rect(Rect2(-12, -4, 24, 3), c.lerp(Color{0, 0, 0, 1}, 0.3f));
-        l.line({{-6, -17}, {-6, 0}}, Color{1, 1, 1, 0.5f}, 1.5);
-        break;
-    case 头饰::庆典帽:
-        l.polygon({{-10, 0}, {2, -26}, {10, 0}}, c).outlined(kOutline, 1);
-        l.circle({2, -27}, 3, Color::rgb8(255, 240, 90));
-        l.line({{-6, -8}, {7, -12}}, Color::rgb8(255, 240, 90), 2);
-        break;
-    case 头饰::蛋糕:
-        l.rect(Rect2(-12, -14, 24, 14), c).outlined(kOutline, 1);
-        l.rect(Rect2(-12, -16, 24, 4), Color::rgb8(240, 90, 140));
-        l.line({{0, -16}, {0, -24}}, Color::rgb8(255, 250, 200), 2).circle({0, -26}, 2, Color::rgb8(255, 170, 40));
-        break;
-    case 头饰::坚果头:
-        l.ellipse({0, -8}, {14, 12}, c).outlined(kOutline, 1);
-        l.circle({-4, -10}, 1.8, Color{0, 0, 0, 1}).circle({4, -10}, 1.8, Color{0, 0, 0, 1});
-        break;
-    case 头饰::杨桃头:
-        l.polygon({{0, -26}, {5, -14}, {16, -12}, {7, -4}, {10, 6}, {0, 0}, {-10, 6}, {-7, -4}, {-16, -12}, {-5, -14}},
-                  Color::rgb8(250, 220, 60))
-            .outlined(kOutline, 1);
-        break;
-    case 头饰::豌豆头:
-        l.circle({0, -10}, 11, Color::rgb8(90, 200, 70)).outlined(kOutline, 1);
-        l.rect(Rect2(-22, -14, 12, 8), Color::rgb8(70, 170, 50));
-        break;
-    case 头饰::无: break;
-    }
-    return l;
-}
-
-eng::Look 盾外观(盾 k, Color c) {
-    eng::Look l;
-    switch (k) {
-    case 盾::铁门:
-        l.rect(Rect2(-11, -24, 22, 52), c).outlined(kOutline, 1.5);
-        for (double y = -18; y < 26; y += 8) l.line({{-9, y}, {9, y}}, Color{0.3f, 0.3f, 0.35f, 1}, 1);
-        l.rect(Rect2(-3, -2, 6, 4), Color{0.2f, 0.2f, 0.2f, 1});
-        break;
-    case 盾::冰盾:
-        l.round_rect(Rect2(-11, -24, 22, 50), 8, Color{c.r, c.g, c.b, 0.85f}).outlined(Color{1, 1, 1, 0.8f}, 1.5);
-        l.line({{-5, -16}, {4, 10}}, Color{1, 1, 1, 0.7f}, 1.5);
-        break;
-    case 盾::坚果盾:
-        l.ellipse({0, 2}, {13, 26}, c).outlined(kOutline, 1.5);
-        l.circle({-4, -6}, 2, Color{0, 0, 0, 1}).circle({4, -6}, 2, Color{0, 0, 0, 1});
-        break;
-    case 盾::无: break;
-    }
-    return l;
-}
-
-/// Three looks of an accessory, from whole to battered.
-void 三态(eng::Node* container, const eng::Look& whole) {
-    for (int k = 1; k <= 3; ++k) {
-        auto* look = part(container, "状态" + std::to_string(k));
-        look->look = whole;
-        for (auto& s : look->look.shapes) s.fill = s.fill.lerp(Color{0.15f, 0.15f, 0.15f, s.fill.a}, 0.2f * (k - 1));
-        if (k > 1) look->look.line({{-8, -12}, {-1, -4}}, Color{0.1f, 0.1f, 0.1f, 1}, 1.5);
-        if (k > 2) look->look.line({{6, -14}, {1, -2}}, Color{0.1f, 0.1f, 0.1f, 1}, 1.5);
-        look->set_visible(k == 1);
-    }
-}
-
-std::unique_ptr<父部件掉落动画> 掉落(const std::string& name, const std::string& anim, eng::Look picture,
-                                    const std::string& sound_name, bool leave, double length) {
-    auto d = std::make_unique<父部件掉落动画>(name);
-    d->动画名 = anim;
-    d->播完移除 = leave;
-    part(d.get(), "贴图")->look = std::move(picture);
-    if (!sound_name.empty()) {
-        d->音效名 = anim + "音效";
-        sound(d.get(), d->音效名, sound_name);
-    }
-    auto* ap = d->make_child<eng::AnimationPlayer>("AnimationPlayer");
-    ap->add_animation(anim, 战斗模板::部件掉落动画(length));
-    d->set_visible(false);
-    return d;
-}
-
-/// The rig's parts: names follow the rig, so the losses hide or swap the right ones.
-struct 部位 {
-    eng::Node2D* 头 = nullptr;
-    eng::Node2D* 脸 = nullptr;
-    double 头高 = -70;
-};
-
-部位 画身体(eng::Node2D* rig, const 种类值& k) {
-    const auto& v = k.值;
-    const double s = k.架 == 骨架::小鬼 ? 0.7 : 1.0;  // the imp stands lower
-    部位 out;
-    out.头高 = -70 * s;
-    part(rig, "ZombieLegs")->look.line({{-8, -22 * s}, {-10, 0}}, v.衣服, 5).line({{6, -22 * s}, {9, 0}}, v.衣服, 5);
-    auto* body = part(rig, "ZombieBody");
-    body->look.round_rect(Rect2(-14 * s, -58 * s, 28 * s, 38 * s), 5, v.衣服).outlined(kOutline, 1);
-    if (k.架 != 骨架::小鬼) body->look.rect(Rect2(-3, -56, 6, 20), Color::rgb8(170, 30, 30));
-    body->look.text({0, -8}, v.名称, 9, Color{1, 1, 1, 1}, eng::TextAlign::Center);
-    out.头 = part(rig, "animHead1", {0, out.头高});
-    out.头->look.circle({0, 0}, 13 * s, v.皮肤).outlined(kOutline, 1);
-    out.脸 = part(out.头, "原版头");
-    out.脸->look.circle({-5 * s, -2}, 3.5 * s, Color{1, 1, 1, 1}).circle({-5 * s, -2}, 1.5, Color{0, 0, 0, 1});
-    out.脸->look.circle({3 * s, -2}, 3 * s, Color{1, 1, 1, 1}).circle({3 * s, -2}, 1.3, Color{0, 0, 0, 1});
-    part(rig, "animHead2", {-2, out.头高 + 10 * s})->look.rect(Rect2(-8 * s, -3, 14 * s, 6), v.皮肤.lerp(Color{0, 0, 0, 1}, 0.15f));
-    if (k.架 != 骨架::小鬼)
-        part(rig, "animHair", {0, out.头高 - 12})->look.line({{-6, 0}, {0, -5}, {5, 0}}, Color{0.2f, 0.2f, 0.2f, 1}, 2);
-    if (k.胡子) {
-        // A full beard under the face.
-        auto* beard = part(rig, "ZombieMustache", {-2, out.头高 + 8});
-        beard->look.polygon({{-12, -4}, {8, -4}, {4, 16}, {-4, 20}, {-10, 12}}, Color::rgb8(60, 40, 25)).outlined(kOutline, 1);
-    }
-
-    const Vec2 上臂{-10 * s, -52 * s};
-    const char* 上臂名 = k.架 == 骨架::小鬼 ? "ZombieImpOuterarmUpper"
-                        : k.架 == 骨架::撑杆 ? "ZombiePolevaulterOuterarmUpper"
-                                             : "ZombieOuterarmUpper";
-    const char* 下臂名 = k.架 == 骨架::撑杆 ? "ZombiePolevaulterOuterarmLower" : "ZombieOuterarmLower";
-    auto* upper = part(rig, 上臂名, 上臂);
-    upper->look.line({{0, 0}, {-8, 12 * s}}, v.衣服, 5);
-    part(rig, 下臂名, 上臂 + Vec2{-8, 12 * s})->look.line({{0, 0}, {-6, 10 * s}}, v.皮肤, 4);
-    auto* hand = part(rig, "ZombieOuterarmHand", 上臂 + Vec2{-14, 22 * s});
-    hand->look.circle({0, 0}, 3.5 * s, v.皮肤);
-    if (k.架 == 骨架::普通) {
-        part(hand, "手吃");
-        part(hand, "手走");
-        auto* door = part(rig, "animScreendoor", {-26, -50});
-        part(door, "原版铁门")->look.rect(Rect2(-10, -20, 20, 48), v.饰品2颜色);
-    }
-    if (k.架 == 骨架::撑杆) {
-        for (const char* n : {"ZombiePolevaulterInnerarmUpper", "ZombiePolevaulterInnerarmLower"})
-            part(rig, n, {8, -50})->look.line({{0, 0}, {6, 12}}, v.衣服.lerp(Color{0, 0, 0, 1}, 0.2f), 4);
-        part(rig, "ZombiePolevaulterInnerhand", {14, -36})->look.circle({0, 0}, 3, v.皮肤);
-        Color pole = k.长矛 ? Color::rgb8(120, 80, 40) : Color::rgb8(200, 170, 90);
-        part(rig, "ZombiePolevaulterPole", {})->look.line({{-40, -44}, {30, -44}}, pole, 3);
-        auto* tip = part(rig, "ZombiePolevaulterPole2", {});
-        if (k.长矛) tip->look.polygon({{-40, -48}, {-52, -44}, {-40, -40}}, Color::rgb8(200, 200, 210));
-        else tip->look.circle({30, -44}, 2.5, pole);
-    }
-    if (k.旗帜) {
-        auto* flag = part(rig, "旗帜", {-24, -30});
-        flag->look.line({{0, 0}, {0, -70}}, Color::rgb8(110, 80, 40), 3);
-        flag->look.polygon({{0, -70}, {-26, -64}, {-22, -52}, {0, -48}}, Color::rgb8(200, 40, 40)).outlined(kOutline, 1);
-        flag->look.circle({-12, -59}, 4, Color::rgb8(240, 230, 220));
-    }
-    if (k.鸭子圈) {
-        auto* ring = part(rig, "鸭子圈", {0, -28});
-        ring->look.ellipse({0, 0}, {20, 7}, Color::rgb8(250, 210, 50)).outlined(kOutline, 1);
-        ring->look.circle({-18, -8}, 5, Color::rgb8(250, 210, 50)).polygon({{-23, -8}, {-30, -6}, {-23, -5}},
-                                                                              Color::rgb8(240, 130, 40));
-    }
-    return out;
-}
-
-void 加动画(父僵尸原版& z, const 种类值& k) {
-    const auto& v = k.值;
-    auto* ap = z.make_child<eng::AnimationPlayer>("AnimationPlayer");
-    const char* 臂 = k.架 == 骨架::小鬼 ? "原版动画/ZombieImpOuterarmUpper"
-                    : k.架 == 骨架::撑杆 ? "原版动画/ZombiePolevaulterOuterarmUpper"
-                                         : "原版动画/ZombieOuterarmUpper";
-    auto walk = [&](double len) {
-        eng::Animation a(len, true);
-        a.rotation_track(臂).key(0, 0.25).key(len / 2, -0.25).key(len, 0.25);
-        return a;
-    };
-    auto eat = [&](double len) {
-        eng::Animation a(len, true);
-        a.rotation_track(臂).key(0, 0.0).key(1.05, -0.9).key(1.6, 0.0).key(2.1, -0.9).key(2.8, -0.9).key(len, 0.0);
-        return a;
-    };
-    auto sway = [&] {
-        eng::Animation a(v.摇摆长度, true);
-        a.rotation_track("原版动画/animHead1").key(0, 0.0).key(v.摇摆长度 / 2, 0.1).key(v.摇摆长度, 0.0);
-        return a;
-    };
-    for (const char* n : {"行走", "行走_旗帜", "行走_铁门"}) ap->add_animation(n, walk(v.行走长度));
-    for (const char* n : {"吃", "吃_旗帜", "吃_铁门"}) ap->add_animation(n, eat(v.吃长度));
-    for (const char* n : {"摇摆", "摇摆_鸭子", "摇摆_铁门"}) ap->add_animation(n, sway());
-    eng::Animation fall(v.倒下长度, false);
-    fall.rotation_track("原版动画").key(0, 0.0).key(v.倒下长度, -kPi / 2);
-    ap->add_animation("倒下", std::move(fall));
-    if (k.架 == 骨架::撑杆) {
-        ap->add_animation("奔跑", walk(4.0));
-        // The vault carries the drawn body over the plant; the walk's first key moves the zombie there.
-        eng::Animation vault(3.0, false);
-        vault.position_track("原版动画").key(0, Vec2{0, 0}).key(1.5, Vec2{-74, -40}).key(3.0, Vec2{-父撑杆僵尸原版::撑杆位移, 0});
-        ap->add_animation("撑杆", std::move(vault));
-        eng::Animation after = walk(4.0);
-        after.position_track("原版动画").key(0, Vec2{0, 0});
-        after.method_track(".").key(0, eng::call_method(&父撑杆僵尸原版::_位置校正));
-        ap->add_animation("行走", std::move(after));
-        ap->add_animation("吃", eat(2.6));
-        eng::Animation stab(2.0, false);
-        stab.rotation_track("原版动画/ZombiePolevaulterPole").key(0, 0.0).key(1.0, -0.3).key(2.0, 0.0);
-        ap->add_animation("攻击_刺", std::move(stab));
-    }
-}
 
 std::unique_ptr<父僵尸原版> 构建(const 种类值& k) {
     const auto& v = k.值;
@@ -429,6 +337,7 @@ std::unique_ptr<父僵尸原版> 构建(const 种类值& k) {
     z->行走类型 = k.行走;
     z->吃类型 = k.吃;
     z->出路类型 = k.出路;
+    z->身高 = k.身高;
     z->纵坐标偏移 = k.纵坐标偏移;
     z->倒下类型 = k.倒下类型;
     z->黑化类型 = k.黑化类型;
@@ -436,20 +345,29 @@ std::unique_ptr<父僵尸原版> 构建(const 种类值& k) {
 
     part(z.get(), "影子")->look.ellipse({0, 0}, {22, 6}, Color{0, 0, 0, 0.3f});
     auto* rig = part(z.get(), "原版动画");
-    部位 p = 画身体(rig, k);
+    配色 色{v.名称, v.皮肤, v.衣服, v.饰品1颜色, v.饰品2颜色};
+    部位 p = 画(rig, *k.架, 色, k.附件);
 
     if (k.饰1 != 头饰::无) {
-        auto* slot = part(rig, "饰品1槽", {0, p.头高 - 8});
+        auto* slot = part(rig, "饰品1槽", p.饰品1槽);
         auto* acc = part(slot, "饰品1");
         三态(acc, 头饰外观(k.饰1, v.饰品1颜色));
-        // Headwear with no hit points of its own (the star and pea heads) never drops.
-        if (v.饰品1血量 > 0) z->饰品1 = acc->ref_as<eng::Node2D>();
+        z->饰品1 = acc->ref_as<eng::Node2D>();
     }
     if (k.饰2 != 盾::无) {
-        auto* slot = part(rig, "饰品2槽", {-26, -50});
+        auto* slot = part(rig, "饰品2槽", p.饰品2槽);
         auto* acc = part(slot, "饰品2");
         三态(acc, 盾外观(k.饰2, v.饰品2颜色));
         z->饰品2 = acc->ref_as<eng::Node2D>();
+    }
+    eng::Look 头图 = p.脸->look;
+    if (k.换头 != 植物头饰::无) {
+        // The plant head is worn in place of the zombie's own: it goes with the head.
+        z->是否换头 = true;
+        头图 = 植物头外观(k.换头);
+        auto* 头 = part(p.头, "换头");
+        三态(头, 头图);
+        z->换头 = 头->ref_as<eng::Node2D>();
     }
     if (auto* 撑 = dynamic_cast<父撑杆僵尸原版*>(z.get()))
         撑->上臂贴图.line({{0, 0}, {-8, 12}}, v.衣服, 5).circle({-8, 12}, 2.5, v.衣服);
@@ -459,36 +377,34 @@ std::unique_ptr<父僵尸原版> 构建(const 种类值& k) {
 
     auto* hurt = part(z.get(), "受伤动画");
     if (k.饰1 != 头饰::无)
-        hurt->add_child(掉落("饰品1掉落动画", "饰品1掉落", 头饰外观(k.饰1, v.饰品1颜色), "", false, v.掉落长度))
-            ->set_position({0, p.头高 - 8});
+        hurt->add_child(战斗模板::部件掉落场景("饰品1掉落动画", "饰品1掉落", 头饰外观(k.饰1, v.饰品1颜色), "", false, v.掉落长度))
+            ->set_position(p.饰品1槽);
     if (k.饰2 != 盾::无)
-        hurt->add_child(掉落("饰品2掉落动画", "饰品2掉落", 盾外观(k.饰2, v.饰品2颜色), "", false, v.掉落长度))
-            ->set_position({-26, -50});
-    auto* hd = z->add_child(掉落("掉头动画", "掉头", p.头->look, "掉头", true, v.掉落长度));
-    hd->set_position({0, p.头高});
+        hurt->add_child(战斗模板::部件掉落场景("饰品2掉落动画", "饰品2掉落", 盾外观(k.饰2, v.饰品2颜色), "", false, v.掉落长度))
+            ->set_position(p.饰品2槽);
+    auto* hd = z->add_child(战斗模板::部件掉落场景("掉头动画", "掉头", 头图, "掉头", true, v.掉落长度));
+    hd->set_position(p.头心);
     z->掉头动画 = hd->ref_as<eng::Node2D>();
     eng::Look arm;
     arm.line({{0, 0}, {-6, 10}}, v.皮肤, 4).circle({-6, 10}, 3.5, v.皮肤);
-    auto* hand_drop = z->add_child(掉落("掉手动画", "掉手", arm, "掉手", true, v.掉落长度));
-    hand_drop->set_position({-18, -40});
+    auto* hand_drop = z->add_child(战斗模板::部件掉落场景("掉手动画", "掉手", arm, "掉手", true, v.掉落长度));
+    hand_drop->set_position(p.手臂 + Vec2{-8, 12});
     z->掉手动画 = hand_drop->ref_as<eng::Node2D>();
     z->原版头 = p.脸->ref_as<eng::Node2D>();
 
-    auto* ice = part(z.get(), "冰", {0, -40});
-    ice->look.round_rect(Rect2(-20, -45, 40, 85), 6, Color{0.6f, 0.85f, 1, 0.45f});
+    auto* ice = part(z.get(), "冰", {0, -p.高 / 2});
+    ice->look.round_rect(Rect2(-20, -p.高 / 2 - 8, 40, p.高 + 16), 6, Color{0.6f, 0.85f, 1, 0.45f});
     ice->set_visible(false);
 
-    const double h = k.架 == 骨架::小鬼 ? 50 : 70;
-    area(z.get(), "Area父僵尸", {30, h}, {0, -h / 2});
+    area(z.get(), "Area父僵尸", {30, p.高}, {0, -p.高 / 2});
     area(z.get(), "Area僵尸移动", {10, 10}, {0, -5});
-    if (k.长矛) area(z.get(), "Area提前跳跃", {20, 40}, {-40, -30});
+    if (k.附件 & 长矛) area(z.get(), "Area提前跳跃", {20, 40}, {-40, -30});
 
-    sound(z.get(), "吃掉", "吃掉");
-    sound(z.get(), "倒下1", "僵尸倒下1");
-    sound(z.get(), "倒下2", "僵尸倒下2");
-    sound(z.get(), "掉头音效", "掉头");
+    z->声音表 = {{"吃掉", "吃掉"}, {"倒下1", "僵尸倒下1"}, {"倒下2", "僵尸倒下2"}, {"掉头音效", "掉头"}};
     z->make_child<eng::Timer>("状态时钟", v.状态时钟周期, false, true);
-    加动画(*z, k);
+    auto* ap = z->make_child<eng::AnimationPlayer>("AnimationPlayer");
+    for (const 动画项& a : k.动画) ap->add_animation(a.名, 做动画(a, p));
+    if (k.装配) k.装配(*z, p);
     静默部件::静默(z.get());
     z->claim_descendants();
     return z;
@@ -496,6 +412,7 @@ std::unique_ptr<父僵尸原版> 构建(const 种类值& k) {
 
 std::unique_ptr<eng::Node> 构建倒下(const 倒下值& d) {
     auto s = std::make_unique<父倒下动画>(d.名);
+    s->倒下音效 = d.倒下音效;
     auto* rig = part(s.get(), "原版动画");
     double k = d.身高比;
     rig->look.round_rect(Rect2(-14 * k, -58 * k, 28 * k, 38 * k), 5, d.衣服).circle({0, -70 * k}, 13 * k,

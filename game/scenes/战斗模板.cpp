@@ -88,8 +88,7 @@ eng::Animation 部件掉落动画(double 长度) {
     return a;
 }
 
-namespace {
-std::unique_ptr<父部件掉落动画> drop_scene(const std::string& name, const std::string& anim, eng::Look picture,
+std::unique_ptr<父部件掉落动画> 部件掉落场景(const std::string& name, const std::string& anim, eng::Look picture,
                                           const std::string& sound_name, bool leave, double length) {
     auto d = std::make_unique<父部件掉落动画>(name);
     d->动画名 = anim;
@@ -106,7 +105,6 @@ std::unique_ptr<父部件掉落动画> drop_scene(const std::string& name, const
     d->set_visible(false);
     return d;
 }
-} // namespace
 
 // --- zombies ---
 
@@ -148,9 +146,10 @@ std::unique_ptr<父普通僵尸原版> 构建普通僵尸(const 僵尸场景值&
     body->look.round_rect(Rect2(-14, -58, 28, 38), 5, 值.衣服).outlined(Color{0, 0, 0, 0.6f}, 1);
     body->look.rect(Rect2(-3, -56, 6, 20), Color::rgb8(170, 30, 30));
     body->look.text({0, -8}, 值.名称.empty() ? "僵尸" : 值.名称, 9, Color{1, 1, 1, 1}, eng::TextAlign::Center);
+    // The face is the whole drawn head, so hiding it at head loss leaves none.
     auto* head1 = part(rig, "animHead1", {0, -70});
-    head1->look.circle({0, 0}, 13, 值.皮肤).outlined(Color{0, 0, 0, 0.6f}, 1);
     auto* face = part(head1, "原版头", {});
+    face->look.circle({0, 0}, 13, 值.皮肤).outlined(Color{0, 0, 0, 0.6f}, 1);
     face->look.circle({-5, -2}, 3.5, Color{1, 1, 1, 1}).circle({-5, -2}, 1.5, Color{0, 0, 0, 1});
     face->look.circle({3, -2}, 3, Color{1, 1, 1, 1}).circle({3, -2}, 1.3, Color{0, 0, 0, 1});
     part(rig, "animHair", {0, -82})->look.line({{-6, 0}, {0, -5}, {5, 0}}, Color{0.2f, 0.2f, 0.2f, 1}, 2);
@@ -192,19 +191,19 @@ std::unique_ptr<父普通僵尸原版> 构建普通僵尸(const 僵尸场景值&
     acc2_pic.rect(Rect2(-11, -22, 22, 50), 值.饰品2颜色);
     // A kind without an accessory carries no drop scene for it.
     if (值.饰品1血量 > 0)
-        hurt->add_child(drop_scene("饰品1掉落动画", "饰品1掉落", acc1_pic, "", false, 值.掉落长度))
+        hurt->add_child(部件掉落场景("饰品1掉落动画", "饰品1掉落", acc1_pic, "", false, 值.掉落长度))
             ->set_position({0, -82});
     if (值.饰品2血量 > 0)
-        hurt->add_child(drop_scene("饰品2掉落动画", "饰品2掉落", acc2_pic, "", false, 值.掉落长度))
+        hurt->add_child(部件掉落场景("饰品2掉落动画", "饰品2掉落", acc2_pic, "", false, 值.掉落长度))
             ->set_position({-26, -50});
 
-    eng::Look head_pic = head1->look;
-    auto* hd = z->add_child(drop_scene("掉头动画", "掉头", head_pic, "掉头", true, 值.掉落长度));
+    eng::Look head_pic = face->look;
+    auto* hd = z->add_child(部件掉落场景("掉头动画", "掉头", head_pic, "掉头", true, 值.掉落长度));
     hd->set_position({0, -70});
     z->掉头动画 = hd->ref_as<eng::Node2D>();
     eng::Look arm_pic;
     arm_pic.line({{0, 0}, {-6, 10}}, 值.皮肤, 4).circle({-6, 10}, 3.5, 值.皮肤);
-    auto* hand_drop = z->add_child(drop_scene("掉手动画", "掉手", arm_pic, "掉手", true, 值.掉落长度));
+    auto* hand_drop = z->add_child(部件掉落场景("掉手动画", "掉手", arm_pic, "掉手", true, 值.掉落长度));
     hand_drop->set_position({-18, -40});
     z->掉手动画 = hand_drop->ref_as<eng::Node2D>();
     z->原版头 = face->ref_as<eng::Node2D>();

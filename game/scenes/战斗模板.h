@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Look.h"
 #include "engine/core/Resources.h"
 #include "game/battle/碰撞表.h"
 #include "game/zombies/僵尸场景值.h"
@@ -17,6 +18,7 @@ class Node2D;
 } // namespace eng
 
 class 父倒下动画;
+class 父部件掉落动画;
 class 父僵尸原版;
 class 父普通僵尸原版;
 class 父植物;
@@ -63,6 +65,10 @@ void 套用场景值(父僵尸原版& z, const 僵尸场景值& 值);
 std::unique_ptr<父普通僵尸原版> 构建普通僵尸(const 僵尸场景值& 值);
 /// The drop of a falling part's picture "贴图": it tumbles down and fades out over `长度` s.
 eng::Animation 部件掉落动画(double 长度);
+/// A part-drop scene showing `picture`; its player and its sound (`sound_name`, "" for none) are
+/// added when it first falls. `leave`: it removes itself when done (head and arm drops).
+std::unique_ptr<父部件掉落动画> 部件掉落场景(const std::string& name, const std::string& anim, eng::Look picture,
+                                          const std::string& sound_name, bool leave, double length);
 /// The fall of a fall-down scene's "原版动画": tips over in `倒下长度` s, then fades out in half that.
 eng::Animation 倒下渐隐动画(double 倒下长度);
 /// A charring scene: its rig "焦黑" (a body `身子` with corner `圆角`, a head at `头心`) shrinks flat in

@@ -1,6 +1,7 @@
 #include "game/zombies/僵尸部件动画.h"
 
 #include "engine/audio/AudioPlayer.h"
+#include "game/battle/mk.h"
 
 void 父部件掉落动画::on_ready() {
     if (!贴图.empty())
@@ -31,4 +32,6 @@ void 父倒下动画::on_ready() {
     ap->animation_finished.connect([this](const std::string&) { queue_free(); }, this);
     ap->set_speed_scale(动画速度);
     ap->play(动画名);
+    if (倒下音效)
+        if (Mk* m = mk()) m->音效播放(m->僵尸倒下音效);
 }

@@ -42,6 +42,8 @@ public:
     explicit 父倒下动画(std::string name = "倒下动画") : eng::Node2D(std::move(name)) {}
     std::string 动画名 = "倒下";
     double 动画速度 = 1;
+    /// Plays mk's 僵尸倒下音效 as it starts (the newspaper zombie's fall).
+    bool 倒下音效 = false;
 
 protected:
     父倒下动画(const 父倒下动画&) = default;

@@ -240,6 +240,29 @@ void 父僵尸原版::_生成水花() {
     n->set_z_index(8);
 }
 
+void 父僵尸原版::_生成水花带音效(double 偏移) {
+    Mk* m = mk();
+    if (!m || !m->场景.get() || !tree()) return;
+    m->音效播放(m->种水里音效);
+    auto 新 = tree()->resources().instantiate("资源/特效/水花/水花原版");
+    auto* n = dynamic_cast<eng::Node2D*>(新.get());
+    if (!n) return;
+    eng::Vec2 在 = global_position() - eng::Vec2{偏移, 0};
+    m->场景->add_child(std::move(新));
+    n->set_global_position(在);
+    n->set_z_index(8);
+}
+
+void 父僵尸原版::_身体区域开(bool 开) {
+    auto apply = [this, 开] {
+        if (开 && 已倒下) return;
+        if (auto* 区域 = 身体区域())
+            for (auto* s : 区域->shapes()) s->disabled = !开;
+    };
+    if (tree()) tree()->call_deferred(apply, this);
+    else apply();
+}
+
 void 父僵尸原版::_撑杆僵尸和保龄球互动(eng::Area* 区域) {
     auto* 子弹 = dynamic_cast<父子弹*>(父子弹::区域所属(区域));
     if (子弹 && 子弹->运动轨迹 == "坚果保龄球" && 有撑杆状态)

@@ -13,19 +13,18 @@
 #include "engine/core/AnimationPlayer.h"
 #include "engine/core/Area.h"
 #include "engine/core/Node2D.h"
+#include "game/battle/出怪.h"
 #include "game/battle/可受伤.h"
 #include "game/battle/战场对象.h"
 
 class 父植物头;
 
-class 父僵尸原版 : public eng::Node2D, public 战场对象, public 可受伤 {
+class 父僵尸原版 : public eng::Node2D, public 战场对象, public 可受伤, public 出怪字段 {
     ENG_NODE(父僵尸原版)
 public:
     explicit 父僵尸原版(std::string name = "父僵尸原版");
 
     // --- record set per kind ---
-    /// "陆路" or "水路".
-    std::string 出路类型 = "陆路";
     std::string 行走类型 = "行走";
     std::string 吃类型 = "吃";
     std::string 攻击类型 = "攻击";
@@ -42,7 +41,6 @@ public:
     int 血量 = 270;
     double 移动速度 = 20.8;
     bool 有影子 = true;
-    int 纵坐标偏移 = 0;
     int 饰品1血量 = 0, 饰品1最大血量 = 0, 饰品2血量 = 0, 饰品2最大血量 = 0;
     int 攻击力 = 60;
     bool 倒下掉落阳光 = false;
@@ -100,6 +98,8 @@ public:
     /// The two bites of an eat cycle at animation position `p`.
     void _按窗口咬(double p, const 咬窗口& 第一口, const 咬窗口& 第二口);
     void _生成水花();
+    /// The splash `偏移` px left of the zombie (the water rigs' dives and jumps), with its sound.
+    void _生成水花带音效(double 偏移);
     void _撑杆僵尸和保龄球互动(eng::Area* 区域);
     /// A water-route zombie entering a pool cell of its row.
     virtual void _进入水池();
@@ -148,6 +148,11 @@ protected:
     /// The frame of the common and imp rigs: glides inside `滑行窗口` of the walk, bites in the windows
     /// (1, 1.1) and (2.75, 2.85) of the eat, each cleared just after.
     void _原版帧(double delta, double 掉头每帧掉血, bool (*滑行窗口)(double));
+    /// The common rig's glide windows of the walk, which the water and newspaper rigs share.
+    static bool 普通滑行窗口(double p) { return p < 1.2 || (p > 2.1 && p < 3.4); }
+    /// Switches the body area's shape; switched on after this frame, as a shape switched inside a
+    /// collision notice would be (a fallen zombie keeps it off).
+    void _身体区域开(bool 开);
     /// Shows or hides the rig parts at these paths (a missing one is skipped).
     void _部件可见(std::initializer_list<const char*> 路径, bool 可见);
     /// The arm drop once: the upper arm takes the stump look, the parts below go empty, the drop plays.

@@ -42,18 +42,6 @@ void 父撑杆僵尸原版::on_process(double delta) {
     }
 }
 
-void 父撑杆僵尸原版::_身体区域开(bool 开) {
-    // Like a shape switched inside a collision notice, it takes effect after this frame: the walk's
-    // first key has moved the zombie past the vaulted plant by then.
-    auto apply = [this, 开] {
-        if (开 && 已倒下) return;  // a fallen zombie keeps its body out of play
-        if (auto* 区域 = 身体区域())
-            for (auto* s : 区域->shapes()) s->disabled = !开;
-    };
-    if (tree()) tree()->call_deferred(apply, this);
-    else apply();
-}
-
 void 父撑杆僵尸原版::_on_animation_finished(const std::string& 动画名) {
     auto* ap = 动画();
     if (动画名 == "倒下") {

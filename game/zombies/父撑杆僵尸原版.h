@@ -37,9 +37,6 @@ protected:
     父撑杆僵尸原版(const 父撑杆僵尸原版&) = default;
     void on_ready() override;
     void on_process(double delta) override;
-
-private:
-    void _身体区域开(bool 开);
 };
 
 /// The pole vaulter.

@@ -9,7 +9,7 @@ public:
     explicit 父普通僵尸原版(std::string name = "父普通僵尸原版") : 父僵尸原版(std::move(name)) {}
 
     /// Walk positions (seconds of animation time) at which the zombie glides.
-    static bool 在滑行窗口(double p) { return p < 1.2 || (p > 2.1 && p < 3.4); }
+    static bool 在滑行窗口(double p) { return 普通滑行窗口(p); }
 
     void _动画速度校正() override;
     void _掉手() override;

@@ -99,7 +99,6 @@ TEST_F(骨架, DoorZombieWalksWithItsDoorUntilItFalls) {
     auto* z = 放("铁门僵尸", 2, 700);
     step();
     EXPECT_EQ(z->当前动画(), "行走_铁门");
-    EXPECT_TRUE(z->饰品2不可穿透);
     z->_饰品和本体被伤害(nullptr, 2000);
     step();
     EXPECT_EQ(z->当前动画(), "行走");
@@ -107,12 +106,31 @@ TEST_F(骨架, DoorZombieWalksWithItsDoorUntilItFalls) {
     EXPECT_EQ(z->血量, z->最大血量);  // no carry-over into the body
 }
 
+TEST_F(骨架, APiercingShotReachesADoorZombiesBodyButLeavesTheArmThatHoldsTheDoor) {
+    auto* z = 放("铁门僵尸", 2, 700);
+    step();
+    EXPECT_FALSE(z->饰品2不可穿透) << "a door stops shots, not piercing ones";
+    auto pea = tree().resources().instantiate("资源/植物/豌豆射手/豌豆子弹");
+    auto* p = dynamic_cast<父子弹*>(pea.get());
+    p->穿甲 = true;
+    p->伤害 = 120;
+    p->行数 = "2";
+    mk()->子弹->add_child(std::move(pea));
+    p->set_global_position(z->global_position() + eng::Vec2{-60, -30});
+    for (int i = 0; i < 30 && z->血量 == 270; ++i) step();
+    EXPECT_EQ(z->血量, 150);
+    EXPECT_EQ(z->饰品2血量, 1100);
+    EXPECT_FALSE(z->掉手状态);
+}
+
 TEST_F(骨架, EveryTableKindIsBuiltWithItsNameAndParts) {
     struct Case { const char* key; const char* part; };
     for (Case c : {Case{"路障僵尸", "原版动画/饰品1槽/饰品1"}, Case{"铁桶僵尸", "原版动画/饰品1槽/饰品1"},
                    Case{"铁门僵尸", "原版动画/饰品2槽/饰品2"}, Case{"旗帜僵尸", "原版动画/旗帜"},
                    Case{"胡子僵尸", "原版动画/ZombieMustache"}, Case{"撑杆僵尸", "原版动画/ZombiePolevaulterPole"},
-                   Case{"小鬼僵尸", "原版动画/ZombieImpOuterarmUpper"}, Case{"鸭子僵尸", "原版动画/鸭子圈"}}) {
+                   Case{"小鬼僵尸", "原版动画/ZombieImpOuterarmUpper"}, Case{"鸭子僵尸", "原版动画/鸭子圈"},
+                   Case{"读报僵尸", "原版动画/饰品2槽/饰品2"}, Case{"海豚僵尸", "原版动画/海豚"},
+                   Case{"潜水僵尸", "原版动画/animHead1/管"}, Case{"豌豆僵尸", "原版动画/animHead1/换头/状态1"}}) {
         auto* z = 放(c.key, 1, 700);
         ASSERT_NE(z, nullptr) << c.key;
         EXPECT_EQ(z->名称, c.key);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Resources.h"
 #include "game/battle/出怪.h"
+#include "game/scenes/战斗场景.h"
 #include "tests/game/runner/跑测夹具.h"
 
 namespace {
@@ -88,12 +89,20 @@ TEST_F(出怪, WaterKindOnAnAllLandLawnIsNotAdded) {
     EXPECT_TRUE(僵尸们(场景()).empty());
 }
 
-TEST_F(出怪, KindNotBuiltYetSaysSoOnce) {
+// A tree that registers the battle scenes but no enemy kind: a key whose scene is missing.
+TEST(出怪未建, AKindWhoseSceneIsNotRegisteredMakesNothingAndSaysSoOnce) {
+    eng::HeadlessFixture f;
+    注册战斗场景(f.tree->resources());
+    f.tree->add_global(std::make_unique<Mk>());
+    f.tree->change_scene(k测试关卡);
+    f.step();
+    auto* s = dynamic_cast<父游戏场景*>(f.tree->current_scene());
+    ASSERT_NE(s, nullptr);
     testing::internal::CaptureStdout();
-    场景()->_出怪("读报僵尸");
-    场景()->_出怪固定位置("读报僵尸", 2, 600);
+    s->_出怪("读报僵尸");
+    s->_出怪固定位置("读报僵尸", 2, 600);
     std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_TRUE(僵尸们(场景()).empty());
+    EXPECT_TRUE(僵尸们(s).empty());
     EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
     EXPECT_NE(out.find("读报僵尸"), std::string::npos);
 }

@@ -1,0 +1,103 @@
+#include "game/scenes/敌人一览.h"
+
+#include "engine/core/Camera.h"
+#include "engine/core/Resources.h"
+#include "game/battle/战场对象.h"
+#include "game/zombies/父僵尸原版.h"
+
+using eng::Color;
+using eng::Vec2;
+
+namespace 敌人一览 {
+
+namespace {
+constexpr int k每行 = 12;
+constexpr double k列宽 = 84, k行高 = 96, k左 = 60, k上 = 118;
+
+/// Wears an enemy down so its battered looks show: accessories to a quarter, the arm gone.
+void 打残(eng::Node* n) {
+    if (auto* z = dynamic_cast<父僵尸原版*>(n)) {
+        if (z->饰品2血量 > 0) {
+            z->饰品2血量 = z->饰品2最大血量 / 4;
+            z->_饰品2贴图变化();
+        }
+        if (z->饰品1血量 > 0) {
+            z->饰品1血量 = z->饰品1最大血量 / 4;
+            z->_饰品1贴图变化();
+        }
+        z->血量 = 150;
+        z->_换头贴图变化();
+        z->_掉手();
+    }
+}
+
+/// The lineup's root: lays every template out twice and batters the second copies once ready.
+class 一览场景 : public eng::Node2D {
+    ENG_NODE(一览场景)
+public:
+    一览场景() : eng::Node2D("敌人一览") {}
+    std::vector<eng::Ref<eng::Node>> 待打残;
+
+protected:
+    一览场景(const 一览场景&) = default;
+    void on_ready() override {
+        for (auto& r : 待打残)
+            if (auto* n = r.get()) 打残(n);
+    }
+};
+} // namespace
+
+const std::vector<std::string>& 模板() {
+    static const std::vector<std::string> t = {
+        "资源/僵尸/普通僵尸/普通僵尸",
+        "资源/僵尸/路障僵尸/路障僵尸",
+        "资源/僵尸/铁桶僵尸/铁桶僵尸",
+        "资源/僵尸/铁门僵尸/铁门僵尸",
+        "资源/僵尸/旗帜僵尸/旗帜僵尸",
+        "资源/僵尸/胡子僵尸/胡子僵尸",
+        "资源/僵尸/撑杆僵尸/撑杆僵尸",
+        "资源/僵尸/小鬼僵尸/小鬼僵尸",
+        "资源/僵尸/读报僵尸/读报僵尸",
+        "资源/僵尸/鸭子僵尸/鸭子僵尸",
+        "资源/僵尸/海豚僵尸/海豚僵尸",
+        "资源/僵尸/潜水僵尸/潜水僵尸",
+        "资源/合成僵尸/庆典帽僵尸/庆典帽僵尸",
+        "资源/合成僵尸/庆典蛋糕僵尸/庆典蛋糕僵尸",
+        "资源/合成僵尸/坚果僵尸/坚果僵尸",
+        "资源/合成僵尸/寒冰盾僵尸/寒冰盾僵尸",
+        "资源/合成僵尸/坚果盾僵尸/坚果盾僵尸",
+        "资源/合成僵尸/印第安僵尸/印第安僵尸",
+        "资源/合成僵尸/豌豆僵尸/豌豆僵尸",
+        "资源/合成僵尸/杨桃僵尸/杨桃僵尸",
+    };
+    return t;
+}
+
+void 注册(eng::ResourceRegistry& 表) {
+    表.add(路径, [&表] {
+        auto root = std::make_unique<一览场景>();
+        root->make_child<eng::Camera2D>("Camera2D")->set_position({0, 0});
+        auto* bg = root->make_child<eng::Node2D>("背景");
+        bg->look.rect({0, 0, 1066, 600}, Color::rgb8(84, 140, 70));
+        bg->look.text({533, 8}, "敌人一览：上为完好，下为受损", 14, Color{1, 1, 1, 1}, eng::TextAlign::Center);
+        bg->set_z_index(-10);
+        // Standing in the preview holder, every enemy only idles.
+        auto* holder = root->make_child<eng::Node2D>("僵尸预览");
+        const auto& paths = 模板();
+        const int 行数 = (static_cast<int>(paths.size()) + k每行 - 1) / k每行;
+        for (int copy = 0; copy < 2; ++copy)
+            for (size_t i = 0; i < paths.size(); ++i) {
+                if (!表.has(paths[i])) continue;
+                auto made = 表.instantiate(paths[i]);
+                auto* n = dynamic_cast<eng::Node2D*>(made.get());
+                if (!n) continue;
+                const int k = static_cast<int>(i);
+                n->set_position({k左 + (k % k每行) * k列宽, k上 + (copy * 行数 + k / k每行) * k行高});
+                if (copy == 1) root->待打残.push_back(n->ref());
+                holder->add_child(std::move(made));
+            }
+        return std::unique_ptr<eng::Node>(root.release());
+    });
+}
+
+} // namespace 敌人一览
