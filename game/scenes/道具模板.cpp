@@ -55,7 +55,7 @@ eng::Look 水壶图() {
     return l;
 }
 
-void 写字(eng::Node2D* n, const char* 字) { n->look.text({0, 30}, 字, 11, Color{1, 1, 1, 1}, eng::TextAlign::Center); }
+void 写字(eng::Node2D* n, const char* 字) { n->look.text({0, 17}, 字, 10, Color{1, 1, 1, 1}, eng::TextAlign::Center); }
 
 std::unique_ptr<eng::Node2D> 构建锤子() {
     auto h = std::make_unique<父锤子>();
@@ -104,7 +104,7 @@ void 加槽(eng::Node* 顶栏, const char* 名, Vec2 在, std::unique_ptr<eng::N
     slot->add_child(std::move(道具));
     part(slot, "新道具");
     auto* bar = slot->make_child<eng::ProgressBar>("技能进度条", Vec2{k值.槽大小.x - 10, 5});
-    bar->set_position({-k值.槽大小.x / 2 + 5, 31});
+    bar->set_position({-k值.槽大小.x / 2 + 5, 31.5});
     bar->set_colors(Color::rgb8(120, 230, 90), Color::rgb8(40, 30, 20));
     战斗模板::sound(slot, "音效拿铲子", "拿铲子");
     auto* a = slot->make_child<eng::Area>("Area道具槽");
