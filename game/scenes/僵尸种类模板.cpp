@@ -18,6 +18,11 @@
 #include "game/zombies/父海豚僵尸.h"
 #include "game/zombies/父潜水僵尸.h"
 #include "game/zombies/父读报僵尸原版.h"
+#include "game/zombies/父魔法尸原版.h"
+#include "game/zombies/万能炮口僵尸.h"
+#include "game/zombies/小鬼鸡僵尸.h"
+#include "game/zombies/海豚潜水僵尸.h"
+#include "game/zombies/特工小鬼僵尸.h"
 #include "game/zombies/胡子僵尸.h"
 #include "game/zombies/路障僵尸.h"
 
@@ -46,6 +51,7 @@ struct 种类值 {
     unsigned 附件 = 0;
     const char* 行走 = "行走";
     const char* 吃 = "吃";
+    const char* 攻击 = "攻击";
     const char* 出路 = "陆路";
     const char* 身高 = "正常";
     int 纵坐标偏移 = 0;
@@ -94,6 +100,20 @@ template <class T>
     return {t, eng::call_method(m)};
 }
 const std::pair<std::string, bool> 无腿{"ZombieLegs", false}, 有腿{"ZombieLegs", true};
+
+/// A plant head's muzzle: at its mouth, watching the zombie's own animations, firing one kind.
+std::function<void(父僵尸原版&, const 部位&)> 炮口(炮口子弹::种类 种, const char* 模板, Vec2 嘴) {
+    return [种, 模板, 嘴](父僵尸原版& z, const 部位&) {
+        auto* 头 = z.换头.get();
+        if (!头) return;
+        auto* m = 头->make_child<万能炮口僵尸>("万能炮口僵尸");
+        m->set_position(嘴);
+        m->动画 = z.get<eng::AnimationPlayer>("AnimationPlayer")->ref_as<eng::AnimationPlayer>();
+        m->根节点 = z.ref_as<父僵尸原版>();
+        m->子弹.有(种) = true;
+        m->子弹.模板(种) = 模板;
+    };
+}
 
 const std::vector<种类值>& 表() {
     static const std::vector<种类值> t = [] {
@@ -186,11 +206,13 @@ const std::vector<种类值>& 表() {
         {
             种类值 k{"杨桃僵尸", "资源/合成僵尸/杨桃僵尸/杨桃僵尸", &普通骨架, 造<父普通僵尸原版>(), 值("杨桃僵尸", 400, 20.8), 普通动画()};
             k.换头 = 植物头饰::杨桃;
+            k.装配 = 炮口(炮口子弹::种类::星星, "资源/合成僵尸/杨桃僵尸/杨桃僵尸星星子弹", {-10, 0});
             add(k);
         }
         {
             种类值 k{"豌豆僵尸", "资源/合成僵尸/豌豆僵尸/豌豆僵尸", &普通骨架, 造<父普通僵尸原版>(), 值("豌豆僵尸", 400, 20.8), 普通动画()};
             k.换头 = 植物头饰::豌豆;
+            k.装配 = 炮口(炮口子弹::种类::豌豆, "资源/植物/豌豆射手/豌豆子弹", {-26, 0});
             add(k);
         }
         // --- the imp rig ---
@@ -199,6 +221,47 @@ const std::vector<种类值>& 表() {
                      值("小鬼僵尸", 200, 30.0, 0, 0, Color::rgb8(140, 70, 50)), 加({走("行走", 3.9), 吃("吃")}, 闲与倒())};
             k.倒下类型 = "小鬼僵尸倒下";
             k.黑化类型 = "小鬼僵尸黑化";
+            add(k);
+        }
+        {
+            种类值 k{"特工小鬼僵尸", "资源/合成僵尸/特工小鬼僵尸/特工小鬼僵尸", &小鬼骨架, 造<::特工小鬼僵尸>(),
+                     值("特工小鬼僵尸", 200, 30.0, 0, 0, Color::rgb8(40, 40, 50)), 加({走("行走", 3.9), 吃("吃")}, 闲与倒())};
+            k.附件 = 背包;
+            k.倒下类型 = "小鬼僵尸倒下";
+            k.黑化类型 = "小鬼僵尸黑化";
+            k.装配 = [](父僵尸原版& z, const 部位&) {
+                if (auto* 臂 = z.get<eng::Node2D>("原版动画/ZombieImpInnerarmLower"))
+                    part(臂, "投掷点", {5, 8})->look.circle({0, 0}, 3, Color::rgb8(30, 30, 30));
+                z.make_child<eng::Timer>("发射炸弹时钟", 5.0, false, true);
+            };
+            add(k);
+        }
+        {
+            // It flies over the plant it meets, bites from above and drops balls on it.
+            动画项 飞吃 = {"吃_小鬼鸡", 3.2, true, 动作::飞, {调(1.6, &小鬼鸡僵尸::_发射子弹)}};
+            种类值 k{"小鬼鸡僵尸", "资源/合成僵尸/小鬼鸡僵尸/小鬼鸡僵尸", &小鬼鸡骨架, 造<::小鬼鸡僵尸>(),
+                     值("小鬼鸡僵尸", 270, 26.0, 0, 0, Color::rgb8(140, 70, 50)),
+                     加({走("行走_小鬼鸡"), 飞吃, 一次("飞起", 0.8, 动作::飞起), 一次("降落", 0.8, 动作::降落)}, 闲与倒())};
+            k.行走 = "行走_小鬼鸡";
+            k.吃 = "吃_小鬼鸡";
+            k.倒下类型 = "鸡僵尸倒下";
+            k.黑化类型 = "小鬼僵尸黑化";
+            add(k);
+        }
+        // --- the magic corpse: walk and cast each play once, so they alternate ---
+        {
+            auto 一遍 = [](const char* 名) { return 动画项{名, 4.0, false, 动作::走}; };
+            种类值 k{"魔法尸", "资源/合成僵尸/魔法尸/魔法尸", &魔法尸骨架, 造<::魔法尸>(),
+                     值("魔法尸", 270, 20.8, 200, 0, Color::rgb8(70, 50, 100)),
+                     加({一遍("行走_魔法尸"), 一遍("行走_狂暴"), 一次("攻击_魔法尸", 1.5, 动作::施法),
+                        一次("攻击_狂暴", 1.5, 动作::施法), 一次("进入狂暴", 1.2, 动作::狂暴), 吃("吃_魔法尸"), 吃("吃_狂暴")},
+                       闲与倒())};
+            k.饰1 = 头饰::魔术帽;
+            k.值.饰品1颜色 = Color::rgb8(40, 30, 60);
+            k.行走 = "行走_魔法尸";
+            k.吃 = "吃_魔法尸";
+            k.攻击 = "攻击_魔法尸";
+            k.倒下类型 = "魔法尸倒下";
             add(k);
         }
         // --- the pole-vaulter rig: runs, vaults (the walk's first key makes the vault good), walks ---
@@ -304,6 +367,33 @@ const std::vector<种类值>& 表() {
             k.倒下类型 = "潜水僵尸倒下";
             add(k);
         }
+        {
+            种类值 k{"海豚潜水僵尸", "资源/合成僵尸/海豚潜水僵尸/海豚潜水僵尸", &海豚骑手骨架, 造<::海豚潜水僵尸>(),
+                     值("海豚潜水僵尸", 500, 20.8, 0, 0, Color::rgb8(50, 90, 130)), 海豚动画(true)};
+            k.出路 = "水路";
+            k.行走 = "行走_抱海豚";
+            k.倒下类型 = "海豚潜水僵尸倒下";
+            k.装配 = [](父僵尸原版& z, const 部位& p) {
+                // The snorkel it keeps when it lets its dolphin go.
+                part(p.头, "管")->look.line({{6, -2}, {10, -2}, {10, -24}}, Color::rgb8(250, 220, 60), 3);
+                (void)z;
+            };
+            add(k);
+        }
+        {
+            // Left in the pool by the split: it swims from the start.
+            种类值 k{"海豚潜水僵尸潜水分身", "资源/合成僵尸/海豚潜水僵尸/海豚潜水僵尸潜水分身", &潜水骨架, 造<父潜水僵尸>(),
+                     值("海豚潜水僵尸潜水分身", 270, 20.8, 0, 0, Color::rgb8(50, 90, 130)), 潜水动画()};
+            k.出路 = "水路";
+            k.行走 = "行走_潜水";
+            k.吃 = "吃_潜水";
+            k.身高 = "矮";
+            k.倒下类型 = "潜水僵尸倒下";
+            k.装配 = [](父僵尸原版& z, const 部位&) {
+                if (auto* 潜 = dynamic_cast<父潜水僵尸*>(&z)) 潜->位置校正状态 = true;
+            };
+            add(k);
+        }
         return v;
     }();
     return t;
@@ -325,6 +415,9 @@ const 倒下值 k倒下[] = {
     {"资源/僵尸/读报僵尸/读报僵尸倒下", "读报僵尸倒下", Color::rgb8(120, 100, 80), 1, true},
     {"资源/僵尸/潜水僵尸/潜水僵尸倒下", "潜水僵尸倒下", Color::rgb8(70, 90, 110), 1},
     {"资源/僵尸/海豚僵尸/海豚僵尸倒下", "海豚僵尸倒下", Color::rgb8(60, 130, 120), 1},
+    {"资源/合成僵尸/魔法尸/魔法尸倒下", "魔法尸倒下", Color::rgb8(70, 50, 100), 1},
+    {"资源/合成僵尸/海豚潜水僵尸/海豚潜水僵尸倒下", "海豚潜水僵尸倒下", Color::rgb8(50, 90, 130), 1},
+    {"资源/合成僵尸/小鬼鸡僵尸/小鬼鸡僵尸倒下", "小鬼鸡僵尸倒下", Color::rgb8(140, 70, 50), 0.7},
 };
 constexpr const char* k小鬼黑化 = "资源/僵尸/小鬼僵尸/小鬼僵尸黑化/小鬼僵尸黑化原版";
 constexpr const char* k长矛 = "资源/合成僵尸/印第安僵尸/长矛";
@@ -336,6 +429,7 @@ std::unique_ptr<父僵尸原版> 构建(const 种类值& k) {
     战斗模板::套用场景值(*z, v);
     z->行走类型 = k.行走;
     z->吃类型 = k.吃;
+    z->攻击类型 = k.攻击;
     z->出路类型 = k.出路;
     z->身高 = k.身高;
     z->纵坐标偏移 = k.纵坐标偏移;

@@ -11,8 +11,9 @@ using eng::Vec2;
 namespace 敌人一览 {
 
 namespace {
-constexpr int k每行 = 12;
-constexpr double k列宽 = 84, k行高 = 96, k左 = 60, k上 = 118;
+// In the holder's own units; the holder draws at 0.8 so three rows of each copy fit the view.
+constexpr int k每行 = 16;
+constexpr double k比例 = 0.8, k列宽 = 82, k行高 = 120, k左 = 48, k上 = 125;
 
 /// Wears an enemy down so its battered looks show: accessories to a quarter, the arm gone.
 void 打残(eng::Node* n) {
@@ -69,6 +70,11 @@ const std::vector<std::string>& 模板() {
         "资源/合成僵尸/印第安僵尸/印第安僵尸",
         "资源/合成僵尸/豌豆僵尸/豌豆僵尸",
         "资源/合成僵尸/杨桃僵尸/杨桃僵尸",
+        "资源/合成僵尸/特工小鬼僵尸/特工小鬼僵尸",
+        "资源/合成僵尸/小鬼鸡僵尸/小鬼鸡僵尸",
+        "资源/合成僵尸/魔法尸/魔法尸",
+        "资源/合成僵尸/海豚潜水僵尸/海豚潜水僵尸",
+        "资源/合成僵尸/海豚潜水僵尸/海豚潜水僵尸潜水分身",
     };
     return t;
 }
@@ -83,6 +89,7 @@ void 注册(eng::ResourceRegistry& 表) {
         bg->set_z_index(-10);
         // Standing in the preview holder, every enemy only idles.
         auto* holder = root->make_child<eng::Node2D>("僵尸预览");
+        holder->set_scale({k比例, k比例});
         const auto& paths = 模板();
         const int 行数 = (static_cast<int>(paths.size()) + k每行 - 1) / k每行;
         for (int copy = 0; copy < 2; ++copy)
