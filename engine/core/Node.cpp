@@ -71,8 +71,8 @@ int Node::index_in_parent() const {
 std::string Node::unique_name_for(const std::string& wanted, const Node* except) const {
     std::string base = wanted.empty() ? std::string("Node") : wanted;
     auto taken = [&](const std::string& n) {
-        auto it = by_name_.find(n);
-        return it != by_name_.end() && it->second != except;
+        Node* c = child_named(n);
+        return c && c != except;
     };
     if (!taken(base)) return base;
     // Strip a trailing number so "卡2" clashing becomes "卡3", not "卡22".
@@ -87,10 +87,31 @@ std::string Node::unique_name_for(const std::string& wanted, const Node* except)
     }
 }
 
+Node* Node::child_named(std::string_view name) const {
+    if (by_name_) {
+        auto it = by_name_->find(name);
+        return it == by_name_->end() ? nullptr : it->second;
+    }
+    for (const auto& c : children_)
+        if (c->name_ == name) return c.get();
+    return nullptr;
+}
+
+void Node::index_child(Node* c) {
+    if (by_name_) {
+        (*by_name_)[c->name_] = c;
+        return;
+    }
+    if (children_.size() < kNameIndexFrom) return;
+    by_name_ = std::make_unique<std::unordered_map<std::string, Node*, NameHash, std::equal_to<>>>();
+    for (const auto& ch : children_) (*by_name_)[ch->name_] = ch.get();
+}
+
 void Node::rename_child_key(const std::string& old_name, Node* child) {
-    auto it = by_name_.find(old_name);
-    if (it != by_name_.end() && it->second == child) by_name_.erase(it);
-    by_name_[child->name_] = child;
+    if (!by_name_) return;
+    auto it = by_name_->find(old_name);
+    if (it != by_name_->end() && it->second == child) by_name_->erase(it);
+    (*by_name_)[child->name_] = child;
 }
 
 void Node::set_name(std::string name) {
@@ -110,8 +131,8 @@ void Node::add_child_node(std::unique_ptr<Node> child) {
     Node* c = child.get();
     c->name_ = unique_name_for(c->name_, nullptr);
     c->parent_ = this;
-    by_name_[c->name_] = c;
     children_.push_back(std::move(child));
+    index_child(c);
     touch_subtree();
     if (tree_) {
         tree_->structure_version_++;
@@ -133,8 +154,10 @@ std::unique_ptr<Node> Node::remove_child(Node* child) {
     if (it == children_.end()) return nullptr;  // moved away during the exit notices
     std::unique_ptr<Node> out = std::move(*it);
     children_.erase(it);
-    auto bn = by_name_.find(child->name_);
-    if (bn != by_name_.end() && bn->second == child) by_name_.erase(bn);
+    if (by_name_) {
+        auto bn = by_name_->find(child->name_);
+        if (bn != by_name_->end() && bn->second == child) by_name_->erase(bn);
+    }
     child->parent_ = nullptr;
     touch_subtree();
     return out;
@@ -169,8 +192,7 @@ void Node::move_child(Node* child, int to) {
 }
 
 Node* Node::find_child_named(std::string_view name) const {
-    auto it = by_name_.find(std::string(name));
-    return it == by_name_.end() ? nullptr : it->second;
+    return child_named(name);
 }
 
 Node* Node::get_node_or_null(std::string_view path) const {

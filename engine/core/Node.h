@@ -2,6 +2,7 @@
 // The scene-tree node: name, parent, ordered children with unique names, groups, owner, lifecycle.
 #include <cstdint>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -215,7 +216,16 @@ private:
     void rename_child_key(const std::string& old_name, Node* child);
 
     std::string name_;
-    std::unordered_map<std::string, Node*> by_name_;
+    // Children by name, kept only once a node has many: a few are found faster by a look along them,
+    // and a rig of small nodes allocates no table per parent.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unique_ptr<std::unordered_map<std::string, Node*, NameHash, std::equal_to<>>> by_name_;
+    static constexpr size_t kNameIndexFrom = 12;
+    Node* child_named(std::string_view name) const;
+    void index_child(Node* c);
     Ref<Node> owner_;
     std::unordered_set<std::string> groups_;
     bool ready_done_ = false;

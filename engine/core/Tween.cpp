@@ -68,6 +68,7 @@ double ease_value(Trans trans, Ease ease, double t) {
 
 Tween::Tween(SceneTree* tree, Node* bound) : tree_(tree), bound_(bound), has_bound_(bound != nullptr) {
     if (g_advancing > 0 && tree_) skip_frame_ = tree_->frame();
+    groups_.reserve(4);  // most tweens are a few steps in a row: one allocation for all of them
 }
 
 bool Tween::finished() const { return killed_ || done_ || (has_bound_ && !bound_.is_valid()); }

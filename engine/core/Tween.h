@@ -72,15 +72,20 @@ public:
     PropertyStep* as_relative() { relative_ = true; return this; }
 
 protected:
+    PropertyStep(Node* target, T to, double duration) : target_(target), final_(to) {
+        duration_ = std::max(0.0, duration);
+    }
+    virtual T get_value() { return get_(); }
+    virtual void set_value(T v) { set_(v); }
     void start() override {
         if (!target_.is_valid()) return;
-        start_value_ = has_from_ ? from_ : get_();
+        start_value_ = has_from_ ? from_ : get_value();
         end_value_ = relative_ ? detail::tween_add(start_value_, final_) : final_;
-        if (has_from_) set_(start_value_);
+        if (has_from_) set_value(start_value_);
     }
     void update(double t) override {
         if (!target_.is_valid()) return;
-        set_(t >= duration_ ? end_value_ : detail::tween_lerp(start_value_, end_value_, eased(t)));
+        set_value(t >= duration_ ? end_value_ : detail::tween_lerp(start_value_, end_value_, eased(t)));
     }
 
 private:
@@ -90,6 +95,23 @@ private:
     T final_{}, from_{}, start_value_{}, end_value_{};
     bool has_from_ = false;
     bool relative_ = false;
+};
+
+/// The same through a node's own getter and setter members, held as they are (no function objects).
+template <class C, class T>
+class MemberPropertyStep : public PropertyStep<T> {
+public:
+    MemberPropertyStep(Node* target, C* object, T (C::*get)() const, void (C::*set)(T), T to, double duration)
+        : PropertyStep<T>(target, to, duration), object_(object), get_(get), set_(set) {}
+
+protected:
+    T get_value() override { return (object_->*get_)(); }
+    void set_value(T v) override { (object_->*set_)(v); }
+
+private:
+    C* object_;  // the target itself, seen as C: alive while the target is
+    T (C::*get_)() const;
+    void (C::*set_)(T);
 };
 
 /// Calls a function with a value eased from `from` to `to`.
@@ -150,9 +172,9 @@ public:
         requires std::is_base_of_v<C, N>
     PropertyStep<T>* tween_property(N* target, T (C::*get)() const, void (C::*set)(T), std::type_identity_t<T> to,
                                     double duration) {
+        static_assert(detail::kTweenable<T>, "tweens ease double, Vec2 or Color");
         C* c = target;
-        return tween_property<T>(
-            target, [c, get] { return (c->*get)(); }, [c, set](T v) { (c->*set)(v); }, to, duration);
+        return add(std::make_unique<MemberPropertyStep<C, T>>(target, c, get, set, to, duration));
     }
     /// Calls `fn` with a value eased from `from` to `to`.
     template <class T>

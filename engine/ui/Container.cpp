@@ -26,6 +26,17 @@ std::vector<Container::Entry> Container::signature() const {
     return sig;
 }
 
+bool Container::signature_changed() const {
+    size_t k = 0;
+    for (auto& c : children())
+        if (auto* ctl = dynamic_cast<Control*>(c.get())) {
+            Entry e(ctl, ctl->visible() && !ctl->is_queued_for_deletion(), ctl->size());
+            if (k >= sig_.size() || sig_[k] != e) return true;
+            ++k;
+        }
+    return k != sig_.size();
+}
+
 void Container::sort_children() {
     layout(laid_out_children());
     sig_ = signature();
@@ -36,7 +47,7 @@ void Container::sort_children() {
 void Container::on_ready() { sort_children(); }
 
 void Container::on_process(double) {
-    if (size() != sig_size_ || signature() != sig_) sort_children();
+    if (size() != sig_size_ || signature_changed()) sort_children();
 }
 
 void BoxContainer::layout(const std::vector<Control*>& kids) {

@@ -31,6 +31,8 @@ protected:
 private:
     using Entry = std::tuple<const Node*, bool, Vec2>;
     std::vector<Entry> signature() const;
+    /// Whether the children's signature differs from the one kept (read in place, every frame).
+    bool signature_changed() const;
     std::vector<Entry> sig_;
     Vec2 sig_size_{-1, -1};
 };

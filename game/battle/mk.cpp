@@ -258,16 +258,44 @@ struct Overlap {
     战场对象* fields;
 };
 
-std::vector<Overlap> overlaps_of(eng::Area* a) {
-    std::vector<Overlap> out;
-    for (eng::Area* o : a->get_overlapping_areas()) {
-        if (!o) continue;
-        eng::Node* p = o->parent();
-        auto* f = fields_of(p);
-        if (f) out.push_back({o, p, f});  // a parent without a kind tag is passed over
-    }
-    return out;
-}
+/// The areas an area overlaps whose parent carries fields (one without a kind tag is passed over),
+/// read in place: the status clocks of a whole crowd ask every tick.
+class overlaps_of {
+public:
+    explicit overlaps_of(eng::Area* a) : list_(a->get_overlapping_areas()) {}
+    class iterator {
+    public:
+        iterator(const std::vector<eng::Area*>& v, size_t i) : v_(v), i_(i) { settle(); }
+        const Overlap& operator*() const { return cur_; }
+        iterator& operator++() {
+            ++i_;
+            settle();
+            return *this;
+        }
+        bool operator!=(const iterator& o) const { return i_ != o.i_; }
+
+    private:
+        void settle() {
+            for (; i_ < v_.size(); ++i_) {
+                eng::Area* o = v_[i_];
+                if (!o) continue;
+                eng::Node* p = o->parent();
+                if (auto* f = fields_of(p)) {
+                    cur_ = {o, p, f};
+                    return;
+                }
+            }
+        }
+        const std::vector<eng::Area*>& v_;
+        size_t i_;
+        Overlap cur_{};
+    };
+    iterator begin() const { return {list_, 0}; }
+    iterator end() const { return {list_, list_.size()}; }
+
+private:
+    const std::vector<eng::Area*>& list_;
+};
 
 double x_distance(eng::Node* a, eng::Node* b) {
     auto *pa = as2d(a), *pb = as2d(b);

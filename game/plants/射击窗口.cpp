@@ -3,8 +3,8 @@
 #include "engine/core/Timer.h"
 #include "game/battle/mk.h"
 
-std::vector<std::pair<double, double>> 动画位置跟踪::前进(const eng::AnimationPlayer& ap, const std::string& 动画名) {
-    std::vector<std::pair<double, double>> out;
+走过的段 动画位置跟踪::前进(const eng::AnimationPlayer& ap, const std::string& 动画名) {
+    走过的段 out;
     if (ap.current_animation() != 动画名) {
         在播_ = false;
         上次_ = 0;

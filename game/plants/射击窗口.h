@@ -17,11 +17,23 @@ struct 射击窗口 {
     int 序号 = 0;
 };
 
+/// The stretches (from, to] of an animation crossed in one frame: none, one, or the end of a cycle
+/// and the start of the next. Kept by value: every shooter asks every frame.
+struct 走过的段 {
+    std::pair<double, double> 段[2];
+    int 数 = 0;
+    void push_back(std::pair<double, double> s) { 段[数++] = s; }
+    const std::pair<double, double>* begin() const { return 段; }
+    const std::pair<double, double>* end() const { return 段 + 数; }
+    bool empty() const { return 数 == 0; }
+    size_t size() const { return static_cast<size_t>(数); }
+};
+
 /// Follows one animation's play head from frame to frame.
 class 动画位置跟踪 {
 public:
     /// The stretches (from, to] crossed since the last frame; none while `动画名` is not current.
-    std::vector<std::pair<double, double>> 前进(const eng::AnimationPlayer& ap, const std::string& 动画名);
+    走过的段 前进(const eng::AnimationPlayer& ap, const std::string& 动画名);
     double 位置() const { return 上次_; }
 
 private:
@@ -31,7 +43,7 @@ private:
 
 /// Runs the windows crossed by the stretches in time order; `发射` is called for each shot.
 template <class F>
-void 跑窗口(const std::vector<std::pair<double, double>>& 段, const std::vector<射击窗口>& 窗口, bool& 已攻击,
+void 跑窗口(const 走过的段& 段, const std::vector<射击窗口>& 窗口, bool& 已攻击,
             F&& 发射) {
     for (auto [from, to] : 段)
         for (const 射击窗口& w : 窗口) {

@@ -105,6 +105,26 @@ TEST(Node, GroupListIsKeptUntilItsMembersChangeAndSurvivesAWalkThatChangesThem) 
     EXPECT_EQ(f.tree->get_nodes_in_group("g").size(), 1u);
 }
 
+TEST(Node, ChildrenAreFoundByNameAndNamedUniquelyBothWithFewAndWithMany) {
+    HeadlessFixture f;
+    Node* parent = f.root()->make_child<Node>("p");
+    std::vector<Node*> made;
+    for (int i = 0; i < 30; ++i) made.push_back(parent->make_child<Node>("卡"));
+    EXPECT_EQ(made[0]->name(), "卡");
+    EXPECT_EQ(made[29]->name(), "卡30");
+    for (Node* n : made) EXPECT_EQ(parent->find_child_named(n->name()), n);
+    made[4]->set_name("另一张");
+    EXPECT_EQ(parent->find_child_named("另一张"), made[4]);
+    EXPECT_EQ(parent->find_child_named("卡5"), nullptr);
+    parent->remove_child(made[9]);  // "卡10" is free again
+    EXPECT_EQ(parent->make_child<Node>("卡")->name(), "卡5");
+    EXPECT_EQ(parent->make_child<Node>("卡")->name(), "卡10");
+    Node* few = f.root()->make_child<Node>("few");
+    Node* a = few->make_child<Node>("a");
+    EXPECT_EQ(few->make_child<Node>("a")->name(), "a2");
+    EXPECT_EQ(few->get_node_or_null("a"), a);
+}
+
 TEST(Node, GroupScanIsTreeOrder) {
     HeadlessFixture f;
     Node* x = f.root()->make_child<Node>("x");
