@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "game/battle/mk.h"
+#include "tools/bench/帧计时.h"
 #include "tools/bench/重战.h"
 
 // Every heap allocation of the process is counted, so a frame's allocations can be told.
@@ -60,11 +61,11 @@ void 跑帧(benchmark::State& st, const 跑测::场景& s, double 预热秒) {
     ms.reserve(st.max_iterations);
     uint64_t allocs = 0;
     for (auto _ : st) {
-        auto t0 = std::chrono::steady_clock::now();
+        double t0 = 帧计时::毫秒();
         uint64_t a0 = g_allocs.load(std::memory_order_relaxed);
         b.步(1);
         allocs += g_allocs.load(std::memory_order_relaxed) - a0;
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        ms.push_back(帧计时::毫秒() - t0);
     }
     st.counters["allocs_per_frame"] = ms.empty() ? 0 : static_cast<double>(allocs) / ms.size();
     std::vector<double> sorted = ms;
@@ -172,9 +173,9 @@ void BM_BareBattle(benchmark::State& st) {
     for (int i = 0; i < 15 * 60; ++i) b.帧();
     std::vector<double> ms;
     for (auto _ : st) {
-        auto t0 = std::chrono::steady_clock::now();
+        double t0 = 帧计时::毫秒();
         b.帧();
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        ms.push_back(帧计时::毫秒() - t0);
     }
     std::sort(ms.begin(), ms.end());
     st.counters["median_ms"] = ms.empty() ? 0 : ms[ms.size() / 2];

@@ -1,7 +1,8 @@
 // Frame cost as the lawn fills: 45 shooters against 300, 1,000 and 3,000 zombies that all enter at
 // the battle start, either bunched at the runner's random spawn x (1000-1018) or spread over x
 // 1000-2000. Each iteration is one battle frame, a second after the start; `median_ms` is the figure
-// the README compares (the 3,000-bunched frame against the 300-bunched one of the same run).
+// the README compares (the 3,000-bunched frame against the 300-bunched one of the same run), in CPU
+// time of the benchmark thread.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "tools/battle/跑测.h"
+#include "tools/bench/帧计时.h"
 
 namespace {
 
@@ -34,9 +36,9 @@ void BM_Crowd(benchmark::State& st) {
     b.步(60);
     std::vector<double> ms;
     for (auto _ : st) {
-        auto t0 = std::chrono::steady_clock::now();
+        double t0 = 帧计时::毫秒();
         b.步(1);
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        ms.push_back(帧计时::毫秒() - t0);
     }
     std::sort(ms.begin(), ms.end());
     st.counters["median_ms"] = ms.empty() ? 0 : ms[ms.size() / 2];
