@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include <stdlib.h>
+#include <unistd.h>
 
 #include "engine/core/Area.h"
 #include "engine/core/Random.h"
@@ -29,12 +30,17 @@ namespace 跑测 {
 
 namespace {
 /// A fresh folder of player files for one run, inside LAWNGUARD_DATA_DIR as it was when the first
-/// run started (else the system's temporary folder): a run never touches the player's own files nor
-/// sees an earlier run's.
+/// run started (else the memory-backed /dev/shm where there is one, then the system's temporary
+/// folder): a run never touches the player's own files nor sees an earlier run's, and the files it
+/// throws away at its end never wait for a disk.
 std::filesystem::path 新数据目录() {
     static const std::filesystem::path base = [] {
         const char* env = std::getenv("LAWNGUARD_DATA_DIR");
-        return env && *env ? std::filesystem::path(env) : std::filesystem::temp_directory_path() / "lawnguard-battle";
+        if (env && *env) return std::filesystem::path(env);
+        std::error_code ec;
+        if (std::filesystem::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0)
+            return std::filesystem::path("/dev/shm") / "lawnguard-battle";
+        return std::filesystem::temp_directory_path() / "lawnguard-battle";
     }();
     std::error_code ec;
     std::filesystem::create_directories(base, ec);
