@@ -9,5 +9,5 @@ class SceneTree;
 /// Registers the game's scenes in `resources` and adds its global modules (mk, tfmk, yxmk) to `tree`.
 void lawnguard_register(eng::ResourceRegistry& resources, eng::SceneTree& tree);
 
-/// The scene the game executable opens first.
-inline constexpr const char* kLawnguardFirstScene = "主菜单界面";
+/// The scene the game executable opens first: the loading screen, which loads the start-up screen.
+inline constexpr const char* kLawnguardFirstScene = "资源/UI/加载/loading";

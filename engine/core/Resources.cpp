@@ -32,7 +32,15 @@ std::shared_ptr<ThreadedLoad> ResourceRegistry::load_threaded(const std::string&
     auto it = builders_.find(path);
     if (it == builders_.end()) { log_line("load_threaded: no template registered at " + path); return nullptr; }
     // The loader gets its own copy of the builder, so later registrations cannot race with it.
-    return std::make_shared<ThreadedLoad>(path, it->second);
+    auto load = std::make_shared<ThreadedLoad>(path, it->second);
+    std::erase_if(loads_, [](const std::weak_ptr<ThreadedLoad>& w) { return w.expired(); });
+    loads_.push_back(load);
+    return load;
+}
+
+void ResourceRegistry::wait_for_loads() const {
+    for (auto& w : loads_)
+        if (auto load = w.lock()) load->wait();
 }
 
 ThreadedLoad::ThreadedLoad(std::string path, ResourceRegistry::Builder builder) : path_(std::move(path)) {

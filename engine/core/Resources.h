@@ -28,9 +28,13 @@ public:
     std::vector<std::string> paths() const;
     /// Starts building `path` on its own thread; null, with a line, for an unregistered path.
     std::shared_ptr<ThreadedLoad> load_threaded(const std::string& path) const;
+    /// Blocks until every threaded load started here and still held by someone has finished, so a
+    /// scripted run sees the same frames whatever the loads take (the snapshot tool, tests).
+    void wait_for_loads() const;
 
 private:
     std::map<std::string, Builder> builders_;
+    mutable std::vector<std::weak_ptr<ThreadedLoad>> loads_;
 };
 
 /// A builder running on its own thread. The main thread polls status() and progress() once a frame

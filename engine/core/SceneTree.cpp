@@ -58,7 +58,15 @@ bool SceneTree::change_scene(const std::string& path) {
     }
     pending_scene_ = true;
     pending_scene_path_ = path;
+    pending_node_.reset();
     return true;
+}
+
+void SceneTree::change_scene_to(std::unique_ptr<Node> scene, std::string path) {
+    if (!scene) return;
+    pending_scene_ = true;
+    pending_scene_path_ = std::move(path);
+    pending_node_ = std::move(scene);
 }
 
 Node* SceneTree::add_global(std::unique_ptr<Node> module) {
@@ -358,7 +366,7 @@ void SceneTree::flush_end_of_frame() {
 
     if (pending_scene_) {
         pending_scene_ = false;
-        auto scene = resources_->instantiate(pending_scene_path_);
+        auto scene = pending_node_ ? std::move(pending_node_) : resources_->instantiate(pending_scene_path_);
         if (scene) {
             set_current_scene(std::move(scene));
             current_scene_path_ = pending_scene_path_;

@@ -65,6 +65,8 @@ public:
     /// Replaces the current scene at the end of this frame with a fresh build of the template at `path`.
     /// An unregistered path prints a line and changes nothing (returns false).
     bool change_scene(const std::string& path);
+    /// The same with a tree already built (a threaded load's), recorded as built from `path`.
+    void change_scene_to(std::unique_ptr<Node> scene, std::string path = "");
     /// Adds a node under the root that stays across scene changes (a global module).
     Node* add_global(std::unique_ptr<Node> module);
 
@@ -179,6 +181,7 @@ private:
     Ref<Node> current_scene_;
     std::string current_scene_path_;
     std::string pending_scene_path_;
+    std::unique_ptr<Node> pending_node_;
     bool pending_scene_ = false;
     std::vector<std::unique_ptr<Node>> detached_to_free_;
     std::vector<Ref<Node>> free_queue_;

@@ -9,7 +9,7 @@
 #include "engine/core/Timer.h"
 #include "engine/core/Tween.h"
 #include "engine/draw/Display.h"
-#include "engine/ui/CheckBox.h"
+#include "game/screens/父选择框.h"
 #include "engine/ui/Label.h"
 #include "game/battle/yxmk.h"
 #include "game/battle/关卡进度条.h"
@@ -249,8 +249,9 @@ void 父游戏场景::_开始游戏() {
     if (m && (模式类型 == "普通模式" || (模式类型 == "无尽模式" && 轮数 == 0)) && m->阳光值初始)
         m->阳光值 = *m->阳光值初始;
     if (auto* t = 时钟("僵尸生成时钟")) t->start(时长::波次间隔);
-    if (auto* box = get<eng::CheckBox>("菜单/清空小推车选择框"); box && box->ticked()) _清空小推车();
-    if (auto* box = get<eng::CheckBox>("菜单/全屏选择框"); box && box->ticked()) eng::display().set_fullscreen(true);
+    // A load that left the icons as the scene drew them caused no reaction: the ticked pictures act now.
+    if (auto* box = get<父选择框>("菜单/清空小推车选择框"); box && box->已勾选()) _清空小推车();
+    if (auto* box = get<父选择框>("菜单/全屏选择框"); box && box->已勾选()) eng::display().set_fullscreen(true);
 }
 
 void 父游戏场景::_on_bgm时钟_timeout() {

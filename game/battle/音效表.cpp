@@ -84,6 +84,12 @@ const std::map<std::string, std::function<SoundRecipe()>>& recipes() {
                                        {line({45, 43, 41, 40}, 2.0), Wave::Sine, 0.28}},
                                       96);
          }},
+        {"主菜单音乐", [] {
+             return eng::music_recipe({{line({64, 67, 72, 67, 65, 69, 72, 69, 64, 67, 71, 74, 72, 67, 64, 60}, 0.5), Wave::Triangle, 0.2},
+                                       {line({48, 53, 55, 48}, 2.0), Wave::Sine, 0.26}},
+                                      100);
+         }},
+        {"开始游戏", [] { return SoundRecipe{}.chord(0, 0.2, {392, 523}).chord(0.2, 0.2, {440, 587}).chord(0.4, 0.6, {523, 659, 784}); }},
         {"选卡音乐", [] {
              return eng::music_recipe({{line({67, 71, 74, 71, 69, 72, 76, 72}, 0.5), Wave::Square, 0.12},
                                        {line({43, 45, 48, 45}, 1.0), Wave::Sine, 0.25}},

@@ -6,7 +6,6 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Timer.h"
-#include "engine/ui/CheckBox.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextureButton.h"
 #include "game/battle/临时鼠标左键单击检测.h"
@@ -38,6 +37,9 @@
 #include "game/scenes/部件模板.h"
 #include "game/scenes/道具模板.h"
 #include "game/battle/场上部件.h"
+#include "game/scenes/界面部件.h"
+#include "game/screens/父选择框.h"
+#include "game/screens/父音量滑块.h"
 
 using eng::Color;
 using eng::Node2D;
@@ -284,8 +286,10 @@ void add_end_screens(父游戏场景& root) {
     menu->set_process_mode(eng::ProcessMode::Always);
     menu->look.round_rect({-200, -160, 400, 320}, 12, Color::rgb8(62, 46, 30, 235)).outlined(配色::木板边, 4);
     menu->look.text({0, -152}, "暂停", 24, 配色::文字, eng::TextAlign::Center);
-    add<eng::CheckBox>(menu, "清空小推车选择框", {-170, -112}, "清空小推车");
-    add<eng::CheckBox>(menu, "全屏选择框", {30, -112}, "全屏");
+    // The settings here share their files with the main menu's (same node names).
+    界面部件::选择框<清空小推车选择框>(menu, {-170, -134}, "清空小推车");
+    界面部件::选择框<全屏选择框>(menu, {40, -134}, "全屏");
+    界面部件::装配滑块(menu->make_child<音乐滑块>(), {-170, -96}, "音乐", 0, 1, 0.01, 1);
     // The y of each button is where its release puts it back (the press moves it 1 down).
     struct 菜单钮 {
         const char* 名;

@@ -1,6 +1,6 @@
 #pragma once
-// Scene templates of the front-end screens built so far: the main menu and the adventure's level
-// selection with a button per level of chapter 1.
+// Scene templates of the front-end screens: the loading screen, the start-up screen, the main menu
+// with its windows, the credits, and (through their own files) the selection and side screens.
 namespace eng {
 class ResourceRegistry;
 }

@@ -2,9 +2,12 @@
 
 #include "engine/core/AnimationPlayer.h"
 #include "engine/core/Timer.h"
+#include "engine/ui/HSlider.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextureButton.h"
 #include "game/screens/父关卡按钮.h"
+#include "game/screens/父选择框.h"
+#include "game/screens/界面图片.h"
 
 using eng::Color;
 using eng::Vec2;
@@ -66,6 +69,29 @@ void 加载界面(eng::Node* root) {
     notice->look.round_rect({宽 / 2 - 230, 500, 460, 50}, 10, Color::rgb8(0, 0, 0, 190));
     notice->look.text({宽 / 2, 512}, "这一关还没有建好，敬请期待", 22, 配色::文字, eng::TextAlign::Center);
     notice->hide();
+}
+
+void 细节::装配选择框(eng::Node2D* box, const std::string& text) {
+    auto* b = box->make_child<eng::TextureButton>("选择框", Vec2{28, 28});
+    b->set_state_look(eng::BaseButton::DrawState::Normal, eng::Look{}.rect({0, 0, 28, 28}, Color{0, 0, 0, 0}));
+    b->make_child<图片节点>("图标", 父选择框::未勾选图标);
+    box->look.text({38, 4}, text, 20, 配色::文字);
+}
+
+void 装配滑块(eng::Node2D* widget, Vec2 pos, const std::string& caption, double min, double max, double step,
+              double start, const std::vector<std::string>& 刻度) {
+    constexpr Vec2 k大小{220, 24};
+    constexpr double k标题宽 = 120;
+    widget->set_position(pos);
+    widget->look.text({0, 2}, caption, 18, 配色::文字);
+    auto* s = widget->make_child<eng::HSlider>("HSlider", k大小);
+    s->set_position({k标题宽, 0});
+    s->set_range(min, max);
+    s->set_step(step);
+    s->set_value(start);
+    for (size_t i = 0; i < 刻度.size(); ++i)
+        widget->look.text({k标题宽 + s->x_of(min + static_cast<double>(i) * step), 26}, 刻度[i], 12,
+                          Color::rgb8(230, 220, 190), eng::TextAlign::Center);
 }
 
 std::unique_ptr<父关卡按钮> 关卡按钮(std::unique_ptr<父关卡按钮> b, const std::string& title, Vec2 size) {

@@ -269,6 +269,29 @@ TEST(Resources, ChangeSceneReplacesSceneKeepsGlobalsIgnoresUnknownPath) {
     EXPECT_EQ(f.root()->get_node_or_null("mk"), mk);
     EXPECT_EQ(f.root()->get_node_or_null("主菜单界面/c0/leaf")->owner(), menu);
     EXPECT_EQ(f.root()->find_child_named("启动场景"), nullptr);
+
+    // A tree built elsewhere (a loader's) replaces the scene the same way, at the end of the frame.
+    f.tree->change_scene_to(make_scene("启动场景", 0), "启动场景");
+    EXPECT_EQ(f.tree->current_scene(), menu);
+    f.step();
+    EXPECT_EQ(f.tree->current_scene()->name(), "启动场景");
+    EXPECT_EQ(f.tree->current_scene_path(), "启动场景");
+}
+
+TEST(Resources, WaitingForLoadsMakesTheirFramesTheSameWhateverTheyTake) {
+    ResourceRegistry reg;
+    std::atomic<bool> built{false};
+    reg.add("slow", [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        built = true;
+        return make_scene("slow", 0);
+    });
+    auto load = reg.load_threaded("slow");
+    reg.wait_for_loads();
+    EXPECT_TRUE(built.load());
+    EXPECT_EQ(load->status(), ThreadedLoad::Status::Loaded);
+    load.reset();
+    reg.wait_for_loads();  // a dropped load is forgotten
 }
 
 } // namespace

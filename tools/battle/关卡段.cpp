@@ -10,13 +10,13 @@
 #include "engine/audio/Sound.h"
 #include "engine/core/Control.h"
 #include "engine/core/SceneTree.h"
-#include "engine/ui/CheckBox.h"
 #include "engine/ui/Label.h"
 #include "game/battle/mk.h"
 #include "game/battle/关卡进度条.h"
 #include "game/battle/父游戏场景.h"
 #include "game/levels/关卡表.h"
 #include "game/screens/父关卡按钮.h"
+#include "game/screens/父选择框.h"
 #include "tools/battle/跑测.h"
 
 namespace 跑测 {
@@ -83,7 +83,7 @@ public:
         if (!s) return true;
         // No mowers: the pause menu's clear-mowers box is ticked, so the battle start clears them.
         if (!小推车)
-            if (auto* box = s->get<eng::CheckBox>("菜单/清空小推车选择框")) box->set_ticked(true);
+            if (auto* box = s->get<父选择框>("菜单/清空小推车选择框")) box->设为(true);
         s->出怪监听 = [this, s](const std::string&) {
             int w = s->波次;
             if (w >= 1) {

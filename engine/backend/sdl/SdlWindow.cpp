@@ -83,7 +83,8 @@ SdlWindow::~SdlWindow() {
 }
 
 void SdlWindow::set_fullscreen(bool on) {
-    if (!window_ || on == fullscreen_) return;
+    // Windowed always means the 1600x900 window, also when the player had resized it.
+    if (!window_ || (on && fullscreen_)) return;
     fullscreen_ = on;
     if (on) {
         SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);

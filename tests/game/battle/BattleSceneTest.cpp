@@ -4,7 +4,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Timer.h"
 #include "engine/draw/Display.h"
-#include "engine/ui/CheckBox.h"
+#include "game/screens/父选择框.h"
+#include "game/screens/界面图片.h"
 #include "game/battle/草坪几何.h"
 #include "tests/game/battle/BattleFixture.h"
 
@@ -160,7 +161,9 @@ TEST_F(BattleFixture, TickedFullScreenBoxTakesTheWindowFullScreenAtBattleStart) 
         eng::set_display(&window);
         auto* s = open();
         to_card_choice();
-        s->get<eng::CheckBox>("菜单/全屏选择框")->set_ticked(ticked);
+        // The picture alone, as a scene that draws the box ticked: no reaction until the start reads it.
+        if (ticked) s->get<图片节点>("菜单/全屏选择框/选择框/图标")->设置纹理(父选择框::勾选图标);
+        EXPECT_FALSE(window.is_fullscreen());
         press_start();
         frames_until([&] { return s->游戏进程 == "开始游戏"; });
         EXPECT_EQ(window.is_fullscreen(), ticked);

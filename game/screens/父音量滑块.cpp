@@ -1,0 +1,37 @@
+#include "game/screens/父音量滑块.h"
+
+#include "engine/audio/AudioBus.h"
+#include "engine/ui/HSlider.h"
+#include "game/screens/存档记录.h"
+
+eng::HSlider* 父音量滑块::滑块() const { return get<eng::HSlider>("HSlider"); }
+
+void 父音量滑块::on_enter_tree() {
+    _自我读取();
+    总线序号_ = eng::audio_buses().index(音频总线);
+    if (auto* s = 滑块()) _on_HSlider_value_changed(s->value());
+}
+
+void 父音量滑块::on_ready() {
+    总线序号_ = eng::audio_buses().index(音频总线);
+    if (auto* s = 滑块()) {
+        s->value_changed.connect([this](double v) { _on_HSlider_value_changed(v); }, this);
+        s->drag_ended.connect([this](bool c) { _on_HSlider_drag_ended(c); }, this);
+    }
+}
+
+void 父音量滑块::_on_HSlider_value_changed(double v) {
+    if (总线序号_ >= 0) eng::audio_buses().set_volume_linear(总线序号_, v);
+}
+
+void 父音量滑块::_on_HSlider_drag_ended(bool) { _自我保存(); }
+
+void 父音量滑块::_自我保存() {
+    if (auto* s = 滑块()) 存档::写(name(), Saved滑块{.滑块值 = s->value()});
+}
+
+void 父音量滑块::_自我读取() {
+    auto* s = 滑块();
+    // The slider's own range and step take the stored value first.
+    if (auto r = 存档::读<Saved滑块>(name()); r && s) s->set_value(r->滑块值);
+}
