@@ -140,7 +140,6 @@ void 父游戏场景::on_ready() {
         m->合成台 = eng::Ref<eng::Node>(get_node_or_null("卡牌库/枝合卡牌库/合成台/卡牌容器"));
         m->合成台预览 = eng::Ref<eng::Node>(get_node_or_null("卡牌库/枝合卡牌库/合成台预览"));
         m->卡牌槽新植物 = eng::Ref<eng::Node>(get_node_or_null("太阳收集器模块/卡牌槽新植物/卡牌容器"));
-        m->铲子槽 = eng::Ref<eng::Node>(get_node_or_null("太阳收集器模块/铲子槽"));
     }
     // 14
     for (const char* n : {"关卡名", "小推车", "游戏进程提示/一大波僵尸", "游戏进程提示/夜幕降临了",
