@@ -3,15 +3,13 @@
 // cards before the level opens; `plants[].awake` wakes planted plants; `splice` opens a planted
 // plant's splice panel at a battle second and presses the cell that adds a plant; `evolve` presses
 // a plant's evolution cell. Each writes what a player would have seen after every step.
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <variant>
 
-#include "engine/core/SceneTree.h"
 #include "engine/core/Timer.h"
-#include "engine/ui/Label.h"
 #include "game/battle/mk.h"
-#include "game/battle/父游戏场景.h"
 #include "game/battle/父草地方格.h"
 #include "game/battle/草坪几何.h"
 #include "game/cards/父卡牌.h"
@@ -106,7 +104,7 @@ public:
             for (auto& n : 锁定) m->库中卡牌解锁数据[n] = false;
     }
 
-    bool 选卡(战斗& b) override {
+    bool 选卡(战斗&) override {
         if (!合成) return true;
         Mk* m = mk();
         if (!m) return true;
@@ -118,7 +116,7 @@ public:
                 return false;  // a step settles over the frames to come
             }
             if (!已停(*m) && ++等帧_ < k步骤上限) return false;
-            记合成(*m, b);
+            记合成(*m);
             在等_ = false;
             ++步_;
         }
@@ -181,7 +179,7 @@ private:
         return !计时 || 计时->is_stopped();
     }
 
-    void 记合成(Mk& m, const 战斗&) {
+    void 记合成(Mk& m) {
         json table = json::array();
         if (eng::Node* 台 = m.合成台.get())
             for (auto& c : 台->children())
