@@ -15,6 +15,7 @@
 #include "game/battle/道具.h"
 #include "game/scenes/射手模板.h"
 #include "game/scenes/战斗模板.h"
+#include "game/scenes/进化格子模板.h"
 #include "game/scenes/静默部件.h"
 
 using eng::Color;
@@ -113,7 +114,10 @@ void 装向日葵(父植物& p, eng::Node2D* pic, Color c) {
     sway.rotation_track(".").key(0, 0.0).key(1.0, 0.08).key(2.0, 0.0);
     ap->add_animation("摇摆", std::move(sway));
     ap->play("摇摆");
-    if (auto* s = dynamic_cast<::向日葵*>(&p)) s->小太阳 = {"普通太阳"};
+    if (auto* s = dynamic_cast<::向日葵*>(&p)) {
+        s->小太阳 = {"普通太阳"};
+        进化格子模板::装向日葵进化格子(&p);
+    }
     if (auto* s = dynamic_cast<::双子向日葵*>(&p)) {
         s->小太阳 = {"普通太阳"};
         face->look.circle({22, -6}, 8, c).circle({22, -6}, 5, Color::rgb8(140, 90, 30));

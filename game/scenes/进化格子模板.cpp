@@ -165,6 +165,10 @@ std::unique_ptr<eng::Node> 构建向日葵进化格子() {
 }
 } // namespace
 
+void 装向日葵进化格子(eng::Node* 本体) {
+    if (eng::Node* 容器 = 进化面板容器(本体)) 容器->add_child(构建向日葵进化格子());
+}
+
 void 加进化面板(eng::Node* 本体) {
     auto* 面板 = 战斗模板::part(本体, "进化");
     auto* 容器 = 面板->make_child<eng::FlowContainer>("容器", 格子值::间距, 格子值::间距);

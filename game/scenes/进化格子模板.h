@@ -16,5 +16,8 @@ void 注册(eng::ResourceRegistry& 表);
 /// above the plant (below it in the top row), clear of the plant's own cell.
 void 加进化面板(eng::Node* 本体);
 
+/// Puts the sunflower's evolution cell, at "未购买", into a plant's splice panel.
+void 装向日葵进化格子(eng::Node* 本体);
+
 inline constexpr const char* 向日葵进化格子路径 = "资源/UI/进化格子/向日葵进化格子";
 } // namespace 进化格子模板

@@ -10,6 +10,7 @@
 
 #include "engine/core/Timer.h"
 #include "game/battle/mk.h"
+#include "game/battle/父游戏场景.h"
 #include "game/battle/父草地方格.h"
 #include "game/battle/草坪几何.h"
 #include "game/cards/父卡牌.h"
@@ -27,6 +28,8 @@ using nlohmann::json;
 
 /// Frames a crafting step may take to settle (a flight, the table's timer, another flight...).
 constexpr int k步骤上限 = 600;
+/// Frames the splice panel takes to slide out.
+constexpr int k滑动帧 = static_cast<int>(父游戏场景::时长::配方槽滑动 * 60) + 1;
 
 /// A library card's name to press, a table card to return, or the preview to take.
 struct 取走 {};
@@ -115,7 +118,16 @@ public:
                 等帧_ = 0;
                 return false;  // a step settles over the frames to come
             }
-            if (!已停(*m) && ++等帧_ < k步骤上限) return false;
+            if (待松开_) {
+                m->tree()->inject_action("sbzj", false);
+                待松开_ = false;
+            }
+            if (auto* 铲 = dynamic_cast<eng::Node2D*>(待按铲子_.get()); 铲 && 等帧_ >= k滑动帧) {
+                m->tree()->inject_action("sbzj", true, 铲->global_position());
+                待按铲子_.reset();
+                待松开_ = true;
+            }
+            if ((等帧_ < 最少帧_ || !已停(*m)) && 等帧_++ < k步骤上限) return false;
             记合成(*m);
             在等_ = false;
             ++步_;
@@ -150,6 +162,7 @@ private:
 
     void 按(Mk& m, const 合成步& s) {
         移动_.reset();
+        最少帧_ = 0;
         if (auto* 名 = std::get_if<std::string>(&s)) {
             eng::Node* 库 = m.枝合卡牌库.get();
             auto* 卡 = dynamic_cast<父库中卡牌*>(库 ? 库->find_child_named(去掉卡牌字样(*名)) : nullptr);
@@ -166,6 +179,13 @@ private:
             if (auto* 卡 = dynamic_cast<父卡牌*>(预览->child(0))) {
                 卡->_按下();
                 移动_ = 卡->ref();
+            } else if (auto* 铲 = dynamic_cast<eng::Node2D*>(预览->child(0)); 铲 && m.tree()) {
+                // A fused shovel takes a click where it lies (the splice panel slides out first, as
+                // the recipe button does it) and flies to the shovel slot.
+                auto* s = dynamic_cast<父游戏场景*>(m.场景.get());
+                if (s && !铲->is_visible_in_tree()) s->_on_配方按钮_button_down();
+                待按铲子_ = 铲->ref();
+                最少帧_ = k滑动帧 + static_cast<int>(父卡牌::飞行时长 * 60) + 3;
             }
         }
     }
@@ -283,7 +303,9 @@ private:
 
     size_t 步_ = 0;
     bool 在等_ = false;
-    int 等帧_ = 0;
+    int 等帧_ = 0, 最少帧_ = 0;
+    bool 待松开_ = false;
+    eng::Ref<eng::Node> 待按铲子_;
     eng::Ref<eng::Node> 移动_;
     size_t 下个枝合_ = 0;
     std::vector<进化进度> 进化进度_;

@@ -4,6 +4,7 @@
 #include "engine/ui/Label.h"
 #include "game/cards/父枝合格子.h"
 #include "game/cards/父进化格子.h"
+#include "game/scenes/功能植物模板.h"
 #include "game/scenes/射手模板.h"
 #include "game/scenes/进化格子模板.h"
 #include "tests/game/cards/卡牌夹具.h"
@@ -289,6 +290,24 @@ TEST_F(进化, TheFirstPurchaseReplacesTheHostInItsPlantHolder) {
     f.step();
     EXPECT_EQ(格(3, 3)->首个("荷叶"), nullptr);
     ASSERT_NE(dynamic_cast<记录植物*>(格(3, 3)->首个("植物")), nullptr);
+}
+
+TEST_F(进化, TheSunflowerEvolvesIntoTheTwinSunflower) {
+    auto* sun = 种下(功能植物模板::向日葵);
+    auto cells = std::vector<父进化格子*>();
+    for (auto& c : 容器(sun)->children())
+        if (auto* g = dynamic_cast<父进化格子*>(c.get())) cells.push_back(g);
+    ASSERT_EQ(cells.size(), 1u);
+    EXPECT_NE(dynamic_cast<向日葵进化格子*>(cells[0]), nullptr);
+    EXPECT_EQ(cells[0]->格子等级, "未购买");
+    点格(2, 3);
+    m->阳光值 = cells[0]->价格;
+    按格子(cells[0]);
+    f.step();
+    auto* twin = dynamic_cast<父植物*>(格(2, 3)->首个("植物"));
+    ASSERT_NE(twin, nullptr);
+    EXPECT_EQ(twin->名称, "双子向日葵");
+    EXPECT_EQ(m->阳光值, 0);
 }
 
 TEST_F(进化, TheLaterLevelsOnlyTakeSunAndLightStars) {

@@ -28,9 +28,10 @@ json 不含墙钟(json j) {
 }
 
 TEST(合成段, CraftStepsEachSettleBeforeTheNext) {
-    跑测::战斗 b(跑测::读场景文件(场景路径("合成三发射手.json")));
-    b.跑完();
-    json r = b.结果();
+    // mk is global: one battle at a time.
+    auto b = std::make_unique<跑测::战斗>(跑测::读场景文件(场景路径("合成三发射手.json")));
+    b->跑完();
+    json r = b->结果();
     const json& c = r["crafting"];
     ASSERT_EQ(c.size(), 3u) << r.dump();
     EXPECT_EQ(c[0]["table"], json({"豌豆射手卡牌"}));
@@ -45,32 +46,40 @@ TEST(合成段, CraftStepsEachSettleBeforeTheNext) {
     EXPECT_EQ(c[2]["preview"], nullptr);
     EXPECT_EQ(c[2]["bright"].size(), 23u);  // the whole splice library
     EXPECT_TRUE(mk()->库中卡牌解锁数据["三发射手卡牌"]);
+    b.reset();
     // After the chosen cards: a table card pressed goes home; the shovel's card and the pepper make
     // a shovel.
     auto s = 跑测::读场景(json::parse(
-        R"({"seconds": 1, "cards": ["豌豆射手"], "craft": ["花盆", {"return": 0}, "铲子", "火爆辣椒卡牌"]})"));
+        R"({"seconds": 1, "cards": ["豌豆射手"], "craft": ["花盆", {"return": 0}, "铲子", "火爆辣椒卡牌", "take"]})"));
     跑测::战斗 b2(s);
     EXPECT_EQ(b2.结果()["cards"][0]["name"], "豌豆射手卡牌");
     json c2 = b2.结果()["crafting"];
-    ASSERT_EQ(c2.size(), 4u);
+    ASSERT_EQ(c2.size(), 5u);
     EXPECT_TRUE(c2[0]["bright"].empty());
     EXPECT_TRUE(c2[1]["table"].empty());
     EXPECT_EQ(c2[1]["bright"].size(), 23u);
     EXPECT_EQ(c2[3]["preview"], "火爆熔岩铲子");
     EXPECT_EQ(c2[3]["preview_kind"], "铲子");
+    // Taken, the shovel goes to the shovel slot.
+    EXPECT_EQ(c2[4]["preview"], nullptr);
+    EXPECT_EQ(b2.结果()["slots"][0]["fused"], "火爆熔岩铲子");
 }
 
 TEST(合成段, SplicesRecordOffersPricesAndWhatBecameOfTheHost) {
     auto s = 跑测::读场景文件(场景路径("枝合豌豆射手.json"));
-    跑测::战斗 b(s);
-    b.跑完();
-    json r = b.结果();
+    auto b = std::make_unique<跑测::战斗>(s);
+    b->跑完();
+    json r = b->结果();
     const json& sp = r["splices"];
     ASSERT_EQ(sp.size(), 2u) << r.dump();
     EXPECT_EQ(sp[0]["frame"], 60);
     EXPECT_EQ(sp[0]["offers"], json::parse(R"([{"name": "豌豆射手", "price": 100}, {"name": "双发射手", "price": 200},
                                              {"name": "小喷菇", "price": 0}, {"name": "坚果", "price": 50}])"));
     EXPECT_EQ(sp[0]["result"], "spliced");
+    // The sunflower evolved first, for 150 of the 325.
+    ASSERT_EQ(r["evolutions"].size(), 1u);
+    EXPECT_EQ(r["evolutions"][0]["plant"], "双子向日葵");
+    EXPECT_EQ(r["evolutions"][0]["sun"], 175);
     EXPECT_EQ(sp[0]["sun_before"], 175);
     EXPECT_EQ(sp[0]["sun_after"], 125);
     EXPECT_EQ(sp[0]["plant"], "保龄球射手");
@@ -82,6 +91,7 @@ TEST(合成段, SplicesRecordOffersPricesAndWhatBecameOfTheHost) {
     auto* now = dynamic_cast<父植物*>(cell->find_child_named("植物")->child(0));
     ASSERT_NE(now, nullptr);
     EXPECT_TRUE(now->吃过咖啡);
+    b.reset();
     EXPECT_EQ(不含墙钟(r), 不含墙钟(跑测::跑(s)));
     // Nothing offered on an empty cell or for a plant the host cannot take.
     json r2 = 跑测::跑(跑测::读场景(json::parse(R"({"seconds": 1, "plants": [{"name": "寒冰机枪射手", "row": 1, "column": 1}],
