@@ -149,10 +149,10 @@ std::unique_ptr<eng::Node> 构建向日葵进化格子() {
     auto* button = 搭格子(*g, 配色::进化底, 配色::进化边);
     auto* face = g->get<eng::Node2D>("底图");
     const double mid = 格子值::大小.x / 2;
-    face->look.polygon({{mid, 6}, {mid + 12, 20}, {mid + 5, 20}, {mid + 5, 32}, {mid - 5, 32}, {mid - 5, 20},
-                        {mid - 12, 20}},
+    face->look.polygon({{mid, 3}, {mid + 10, 14}, {mid + 4, 14}, {mid + 4, 24}, {mid - 4, 24}, {mid - 4, 14},
+                        {mid - 10, 14}},
                        配色::进化边);
-    face->look.text({mid, 40}, "进化", 10, 配色::字, eng::TextAlign::Center);
+    face->look.text({mid, 27}, "进化", 10, 配色::字, eng::TextAlign::Center);
     auto* lock = 战斗模板::part(button, "锁", {mid + 14, 8});
     lock->look.rect(Rect2(-6, -2, 12, 10), 配色::锁).circle({0, -3}, 4, 配色::锁);
     auto* stars = 战斗模板::part(button, "星级", {0, 0});
