@@ -56,9 +56,6 @@ void 父游戏场景::wire_end() {
             b->button_down.connect([this, f = i.down] { (this->*f)(); }, this);
             b->button_up.connect([this, f = i.up] { (this->*f)(); }, this);
         }
-    for (const char* panel : {"图鉴索引界面", "帮助界面"})
-        if (auto* b = get<eng::BaseButton>(std::string(panel) + "/关闭按钮"))
-            b->button_up.connect([this, panel] { show_node(get_node_or_null(panel), false); }, this);
     if (auto* b = get<eng::BaseButton>("游戏结束界面/返回按钮"))
         b->button_up.connect([this] { _僵尸进家跳转(); }, this);
     if (auto* t = 时钟("僵尸进家判断时钟")) t->timeout.connect([this] { _on_僵尸进家判断时钟_timeout(); }, this);

@@ -37,6 +37,7 @@
 #include "game/scenes/部件模板.h"
 #include "game/scenes/道具模板.h"
 #include "game/battle/场上部件.h"
+#include "game/scenes/侧界面模板.h"
 #include "game/scenes/界面部件.h"
 #include "game/screens/父选择框.h"
 #include "game/screens/父音量滑块.h"
@@ -302,22 +303,15 @@ void add_end_screens(父游戏场景& root) {
         button(menu, b.名, {-100, b.y}, {200, 34}, b.文字);
     button(menu, "退出图鉴按钮", {160, -154}, {32, 28}, "×");
 
-    auto panel = [&](const char* n, const std::string& title, const std::string& text) {
-        auto* o = add(&root, n);
-        o->set_z_index(布局::白光z + 1);
+    // The almanac index and the help show at the camera and work while the battle is paused.
+    int z = 布局::白光z + 1;
+    std::unique_ptr<eng::Node> overlays[] = {侧界面模板::构建图鉴索引(), 侧界面模板::构建帮助界面()};
+    for (auto& overlay : overlays) {
+        auto* o = dynamic_cast<Node2D*>(root.add_child(std::move(overlay)));
+        o->set_z_index(z++);
         o->set_process_mode(eng::ProcessMode::Always);
-        o->look.rect({0, 0, eng::SceneTree::kViewW, eng::SceneTree::kViewH}, Color::rgb8(0, 0, 0, 150));
-        o->look.round_rect({233, 100, 600, 400}, 12, Color::rgb8(62, 46, 30, 240)).outlined(配色::木板边, 4);
-        o->look.text({533, 116}, title, 26, 配色::文字, eng::TextAlign::Center);
-        o->look.text({263, 170}, text, 18, 配色::文字);
-        button(o, "关闭按钮", {473, 446}, {120, 36}, "关闭");
         o->hide();
-    };
-    panel("图鉴索引界面", "图鉴", "植物和僵尸的图鉴还没有收录。");
-    panel("帮助界面", "帮助",
-          "拖动卡牌把植物种到草地上，收集阳光来种更多植物。\n"
-          "别让僵尸走到房子：每行最左边的小推车只能救你一次。\n"
-          "按 Esc 或\"菜单\"暂停。");
+    }
 
     auto* lost = add<僵尸进家界面>(&root, "僵尸进家界面", 布局::菜单);
     lost->set_z_index(布局::白光z + 2);

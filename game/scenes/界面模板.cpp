@@ -8,6 +8,7 @@
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/TextureButton.h"
 #include "game/battle/音效表.h"
+#include "game/scenes/侧界面模板.h"
 #include "game/scenes/界面部件.h"
 #include "game/scenes/选关界面模板.h"
 #include "game/screens/主菜单界面.h"
@@ -140,6 +141,7 @@ std::unique_ptr<eng::Node> 构建主菜单() {
     输入窗口(root.get(), "新用户界面", "新用户", "提示", "请输入你的名字", "用户名编辑框", "新用户好按钮",
              "新用户取消按钮");
     存档窗口(*root);
+    root->add_child(侧界面模板::构建背包界面(true));
     root->claim_descendants();
     return root;
 }
@@ -210,4 +212,5 @@ void 注册界面(eng::ResourceRegistry& r) {
     r.add(主菜单界面::路径, [] { return 构建主菜单(); });
     r.add(制作组成员界面::路径, [] { return 构建制作组成员界面(); });
     选关界面模板::注册(r);
+    侧界面模板::注册(r);
 }

@@ -94,12 +94,23 @@ void 装配滑块(eng::Node2D* widget, Vec2 pos, const std::string& caption, dou
                           Color::rgb8(230, 220, 190), eng::TextAlign::Center);
 }
 
+void 双面(eng::Node2D* n, Vec2 size, bool 彩色) {
+    auto* 彩 = n->make_child<eng::Node2D>("彩色");
+    彩->look.round_rect({0, 0, size.x, size.y}, 10, k彩色).outlined(k彩色边, 3);
+    auto* 灰 = n->make_child<eng::Node2D>("黑白");
+    灰->look.round_rect({0, 0, size.x, size.y}, 10, k黑白).outlined(k黑白边, 3);
+    (彩色 ? 灰 : 彩)->hide();
+    auto* ap = n->make_child<eng::AnimationPlayer>("AnimationPlayer");
+    for (bool colour : {true, false}) {
+        eng::Animation a(0.1, false);
+        a.visible_track("彩色").key(0, colour);
+        a.visible_track("黑白").key(0, !colour);
+        ap->add_animation(colour ? "变彩色" : "变黑白", std::move(a));
+    }
+}
+
 std::unique_ptr<父关卡按钮> 关卡按钮(std::unique_ptr<父关卡按钮> b, const std::string& title, Vec2 size) {
-    auto* 彩色 = b->make_child<eng::Node2D>("彩色");
-    彩色->look.round_rect({0, 0, size.x, size.y}, 10, k彩色).outlined(k彩色边, 3);
-    auto* 黑白 = b->make_child<eng::Node2D>("黑白");
-    黑白->look.round_rect({0, 0, size.x, size.y}, 10, k黑白).outlined(k黑白边, 3);
-    黑白->hide();
+    双面(b.get(), size, true);
     auto* press = b->make_child<eng::TextureButton>("关卡按钮", size);
     using S = eng::BaseButton::DrawState;
     press->set_state_look(S::Normal, eng::Look{}.rect({0, 0, size.x, size.y}, Color{0, 0, 0, 0}));
@@ -112,13 +123,6 @@ std::unique_ptr<父关卡按钮> 关卡按钮(std::unique_ptr<父关卡按钮> b
     mark->look.text({0, -9}, "过", 14, Color::rgb8(60, 40, 10), eng::TextAlign::Center);
     mark->hide();
     b->make_child<eng::Timer>("解锁时钟", k解锁时钟周期, false, true);
-    auto* ap = b->make_child<eng::AnimationPlayer>("AnimationPlayer");
-    for (bool colour : {true, false}) {
-        eng::Animation a(0.1, false);
-        a.visible_track("彩色").key(0, colour);
-        a.visible_track("黑白").key(0, !colour);
-        ap->add_animation(colour ? "变彩色" : "变黑白", std::move(a));
-    }
     return b;
 }
 

@@ -47,6 +47,10 @@ T* 选择框(eng::Node* parent, eng::Vec2 pos, const std::string& text);
 void 装配滑块(eng::Node2D* widget, eng::Vec2 pos, const std::string& caption, double min, double max, double step,
               double start, const std::vector<std::string>& 刻度 = {});
 
+/// Adds a coloured face "彩色" and a black-and-white one "黑白" of `size` (the first shown when
+/// `彩色`) and the player of "变彩色" and "变黑白" that switch them (level buttons, badges).
+void 双面(eng::Node2D* n, eng::Vec2 size, bool 彩色);
+
 /// Dresses a level button: its faces ("彩色", "黑白"), the press control "关卡按钮" with its title,
 /// the clear mark "过关图标", the timer "解锁时钟" and the player of "变彩色" and "变黑白".
 std::unique_ptr<父关卡按钮> 关卡按钮(std::unique_ptr<父关卡按钮> b, const std::string& title, eng::Vec2 size);

@@ -10,6 +10,7 @@
 #include "game/screens/关卡按钮子类.h"
 #include "game/screens/父选关界面.h"
 #include "game/screens/父选模式按钮.h"
+#include "game/screens/背包界面.h"
 #include "game/screens/退出按钮.h"
 
 using eng::Vec2;
@@ -149,6 +150,9 @@ std::unique_ptr<eng::Node> 构建模式选择() {
     back->set_position({20, 540});
     back->set_text("返回主菜单");
     back->font_size = 22;
+    auto* bag = root->make_child<背包>("背包");
+    bag->set_position({886, 540});
+    部件::按钮(bag, "背包", {0, 0}, {160, 44}, "背包");
     root->claim_descendants();
     return root;
 }

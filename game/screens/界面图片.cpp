@@ -31,6 +31,14 @@ eng::Look 状态图标(Color c, const char* 字) {
     return l;
 }
 
+eng::Look 道具图(Color c, const char* 字) {
+    eng::Look l;
+    l.round_rect({0, 0, 64, 64}, 10, Color::rgb8(240, 232, 210)).outlined(k木边, 2);
+    l.circle({32, 32}, 24, c);
+    l.text({32, 20}, 字, 22, k白, eng::TextAlign::Center);
+    return l;
+}
+
 const std::map<std::string, eng::Look>& 图片表() {
     static const std::map<std::string, eng::Look> t = {
         {"资源/UI/options_checkbox0", 勾选框(false)},
@@ -51,6 +59,10 @@ const std::map<std::string, eng::Look>& 图片表() {
                                    "按 Esc 或\"菜单\"暂停游戏。\n"
                                    "在菜单里能调音乐、全屏，能查看图鉴和帮助。\n"
                                    "主菜单的\"难度\"可以改僵尸血量和出怪数量。")},
+        {"资源/UI/背包/铲子", 道具图(Color::rgb8(150, 150, 160), "铲")},
+        {"资源/UI/背包/锤子", 道具图(Color::rgb8(150, 100, 60), "锤")},
+        {"资源/UI/背包/水壶", 道具图(Color::rgb8(70, 140, 210), "壶")},
+        {"资源/UI/背包/换位", 道具图(Color::rgb8(170, 90, 190), "换")},
         {"资源/UI/背包/使用", 状态图标(Color::rgb8(60, 150, 60), "可使用")},
         {"资源/UI/背包/使用中", 状态图标(Color::rgb8(200, 150, 40), "使用中")},
         {"资源/UI/背包/已使用", 状态图标(Color::rgb8(120, 120, 120), "已用完")},

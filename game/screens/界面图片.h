@@ -29,3 +29,23 @@ protected:
 private:
     std::string 纹理_;
 };
+
+#include "engine/ui/TextureButton.h"
+
+/// A button whose normal look is a picture by path (the help overlay's page button).
+class 图片按钮 : public eng::TextureButton {
+    ENG_NODE(图片按钮)
+public:
+    explicit 图片按钮(std::string name = "图片按钮", eng::Vec2 size = {80, 32}) : eng::TextureButton(std::move(name), size) {}
+    const std::string& 纹理() const { return 纹理_; }
+    void 设置纹理(std::string 路径) {
+        纹理_ = std::move(路径);
+        set_state_look(DrawState::Normal, 界面图片(纹理_));
+    }
+
+protected:
+    图片按钮(const 图片按钮&) = default;
+
+private:
+    std::string 纹理_;
+};

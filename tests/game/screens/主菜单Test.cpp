@@ -75,11 +75,15 @@ TEST_F(主菜单, AtMostOneWindowIsOpenAndTheBackpackStandsApart) {
     EXPECT_TRUE(窗口("菜单")->visible());
     点("左侧按钮/设置按钮");
     EXPECT_FALSE(窗口("菜单")->visible());
-    点("左侧按钮/设置按钮");
-    点("左侧按钮/难度按钮");
+    点("左侧按钮/背包");
+    ASSERT_TRUE(窗口("背包界面")->visible());
+    // The overlay covers the menu; the windows' buttons act on their press all the same.
+    按下("左侧按钮/设置按钮");
+    按下("左侧按钮/难度按钮");
     EXPECT_FALSE(窗口("菜单")->visible());
     EXPECT_TRUE(窗口("难度界面")->visible());
     for (const char* w : {"指令界面", "新用户界面", "存档界面"}) EXPECT_FALSE(窗口(w)->visible()) << w;
+    EXPECT_TRUE(窗口("背包界面")->visible()) << "not one of the five";
     // The player button toggles its window on release.
     按下("左侧按钮/存档新");
     EXPECT_FALSE(窗口("新用户界面")->visible());
