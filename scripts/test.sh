@@ -14,6 +14,7 @@ export LSAN_OPTIONS="suppressions=$repo/scripts/lsan-suppressions.txt:print_supp
 
 cmake -S "$repo" -B "$repo/build-test" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DLG_SANITIZE=ON -DLG_BUILD_TESTS=ON -DLG_BUILD_BENCHMARKS=ON
+# CMAKE_BUILD_PARALLEL_LEVEL and CTEST_PARALLEL_LEVEL, when set, bound the jobs on a shared machine.
 cmake --build "$repo/build-test"
 
 # Tests that save records get a fresh folder, never the player's own.
@@ -22,4 +23,4 @@ trap 'rm -rf "$data_dir"' EXIT
 export LAWNGUARD_DATA_DIR="$data_dir"
 
 cd "$repo/build-test"
-ctest --output-on-failure --no-tests=error -j "$(nproc)"
+ctest --output-on-failure --no-tests=error -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}"
