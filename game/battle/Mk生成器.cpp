@@ -229,15 +229,17 @@ eng::Node* Mk生成器::生成子弹带行数(const 场景模板& 模板, eng::V
     eng::Node* holder = 场景 ? 场景->find_child_named("子弹") : nullptr;
     if (!holder) return nullptr;
     auto made = m.实例化(模板);
-    auto* 弹 = dynamic_cast<父子弹*>(made.get());
-    if (!弹) return nullptr;
+    // Any shot of the battle's kinds: a projectile, or a plain shot such as the mini mine's potato.
+    auto* 弹 = as2d(made.get());
+    auto* 字段 = dynamic_cast<战场对象*>(弹);
+    if (!弹 || !字段) return nullptr;
     // Written after entering: the projectile's own setup has run with its scene's values.
     holder->add_child(std::move(made));
     弹->set_global_position(位置);
-    弹->角度 = 运动角度;
-    弹->行数 = 行数;
+    if (auto* 子弹 = dynamic_cast<父子弹*>(弹)) 子弹->角度 = 运动角度;
+    字段->行数 = 行数;
     if (auto* 参考 = 弹->get<eng::Node2D>("子弹贴图/参考")) 参考->set_rotation(运动角度);
-    弹->僵尸阵营 = 僵尸阵营;
+    字段->僵尸阵营 = 僵尸阵营;
     return 弹;
 }
 

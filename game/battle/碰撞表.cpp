@@ -26,6 +26,8 @@ const 规则 k表[] = {
     // Fog pieces watch only the planterns' light, which watches nothing.
     {"Area浓雾", 0, 路灯层, true, 0, false},
     {"Area路灯花", 路灯层, 0, false, 0, false},
+    // The mini mine's potato looks for zombies and obstacles; nothing looks for it.
+    {"area土豆子弹", 0, 1, true, 0, false},
 };
 } // namespace
 

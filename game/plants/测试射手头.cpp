@@ -7,6 +7,7 @@
 #include "game/battle/mk.h"
 #include "game/battle/父子弹.h"
 #include "game/plants/射击窗口.h"
+#include "game/plants/出弹.h"
 
 void 测试射手头::on_ready() {
     if (auto* 身 = dynamic_cast<战场对象*>(owner())) 行数 = 身->行数;
@@ -51,7 +52,7 @@ void 测试射手头::_发射子弹() {
     if (!弹) return;
     弹->僵尸阵营 = 僵尸阵营;
     弹->行数 = 行数;
-    _从嘴放出(容器, std::move(新), "嘴");
+    出弹::从嘴放出(*this, 容器, std::move(新), "嘴");
     弹->角度 = global_transform().get_rotation();
     ++发射次数;
 }

@@ -4,6 +4,7 @@
 #include "engine/core/SceneTree.h"
 #include "game/battle/mk.h"
 #include "game/battle/父子弹.h"
+#include "game/plants/出弹.h"
 
 const std::vector<射击窗口>& 父双发射手头::窗口() {
     static const std::vector<射击窗口> w{
@@ -30,7 +31,7 @@ void 父双发射手头::_发射(int 序号) {
     弹->元素属性 = 元素属性;
     弹->行数 = 行数;
     弹->僵尸阵营 = 僵尸阵营;
-    _从嘴放出(容器, std::move(made), "头/嘴");
+    出弹::从嘴放出(*this, 容器, std::move(made), "头/嘴");
     弹->set_rotation(rotation());
     弹->set_z_index(弹->z_index() + 1);
 }

@@ -6,6 +6,7 @@
 #include "engine/core/SceneTree.h"
 #include "engine/core/Timer.h"
 #include "game/plants/射击窗口.h"
+#include "game/plants/出弹.h"
 
 eng::AnimationPlayer* 父机枪射手头::动画() const { return get<eng::AnimationPlayer>("AnimationPlayer"); }
 
@@ -36,5 +37,5 @@ void 父机枪射手头::_发射子弹() {
         已报空路径_ = true;
         return;
     }
-    _平射一颗(路径, "原版动画/GatlingPeaBarrel2");
+    出弹::平射一颗(*this, 路径, "原版动画/GatlingPeaBarrel2", 行数, 僵尸阵营);
 }

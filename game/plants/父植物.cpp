@@ -172,28 +172,6 @@ void 父植物::_on_area父植物_area_entered(eng::Area* 区域) {
 
 父植物头::父植物头(std::string name) : eng::Node2D(std::move(name)) { 类型 = "植物头"; }
 
-void 父植物头::_从嘴放出(eng::Node* 容器, std::unique_ptr<eng::Node> 子弹, const char* 嘴) {
-    auto* 弹 = dynamic_cast<eng::Node2D*>(子弹.get());
-    if (!弹) return;
-    eng::Vec2 在 = global_position();
-    if (auto* 嘴点 = get<eng::Node2D>(嘴)) 在 = 嘴点->global_position();
-    容器->add_child(std::move(子弹));
-    弹->set_global_position(在);
-}
-
-void 父植物头::_平射一颗(const std::string& 路径, const char* 嘴) {
-    Mk* m = mk();
-    eng::Node* 容器 = m ? m->子弹.get() : nullptr;
-    if (!容器) return;
-    auto made = m->实例化({路径});
-    auto* 弹 = dynamic_cast<父子弹*>(made.get());
-    if (!弹) return;
-    弹->僵尸阵营 = 僵尸阵营;
-    弹->行数 = 行数;
-    _从嘴放出(容器, std::move(made), 嘴);
-    弹->角度 = rotation();
-}
-
 bool 父植物头::在植物预览中() const {
     const eng::Node* 身 = 本体.get() ? static_cast<const eng::Node*>(本体.get()) : owner();
     return 身 && 身->parent() && 身->parent()->name() == "植物预览";

@@ -105,12 +105,6 @@ public:
 
     /// Copies the head's sun flag, element and piercing to a projectile before it is fired.
     void _传递参数给子弹(eng::Node* 子弹);
-    /// Puts a made projectile into `容器` at the muzzle `嘴` below the head (the head's own position
-    /// when the scene has none).
-    void _从嘴放出(eng::Node* 容器, std::unique_ptr<eng::Node> 子弹, const char* 嘴);
-    /// One projectile of `路径` into mk's holder at the muzzle `嘴`, in the head's row and camp, flying
-    /// along the head's angle (nothing without mk, its holder or the template).
-    void _平射一颗(const std::string& 路径, const char* 嘴);
     virtual void _动画停止() {}
     virtual void _动画播放攻击() {}
     virtual void _动画播放摇摆() {}

@@ -8,6 +8,7 @@
 #include "game/battle/mk.h"
 #include "game/battle/父子弹.h"
 #include "game/plants/射击窗口.h"
+#include "game/plants/出弹.h"
 
 eng::AnimationPlayer* 父豌豆射手头::动画() const { return get<eng::AnimationPlayer>("AnimationPlayer"); }
 eng::ProgressBar* 父豌豆射手头::冷却进度条() const { return get<eng::ProgressBar>("冷却进度条"); }
@@ -72,7 +73,7 @@ void 父豌豆射手头::on_process(double) {
 
 void 父豌豆射手头::_发射一颗() {
     if (子弹.empty() || !tree()) return;
-    _平射一颗(子弹, "头/头/嘴");
+    出弹::平射一颗(*this, 子弹, "头/头/嘴", 行数, 僵尸阵营);
 }
 
 void 父豌豆射手头::_移除本体() {

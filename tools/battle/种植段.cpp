@@ -19,6 +19,7 @@
 #include "game/cards/父卡牌.h"
 #include "game/cards/父库中卡牌.h"
 #include "game/plants/父植物.h"
+#include "game/plants/迷你植物.h"
 #include "game/scenes/卡牌模板.h"
 #include "tools/battle/跑测.h"
 
@@ -238,7 +239,10 @@ public:
             entry["mini"] = nullptr;
         } else {
             auto* f = dynamic_cast<战场对象*>(mini);
-            entry["mini"] = {{"name", f && !f->名称.empty() ? f->名称 : mini->name()}, {"状态", nullptr}};
+            // Only the mini potato mine has a state (under ground, coming out, out).
+            auto* 雷 = dynamic_cast<父迷你土豆雷头*>(mini);
+            entry["mini"] = {{"name", f && !f->名称.empty() ? f->名称 : mini->name()},
+                             {"状态", 雷 ? json(雷->状态) : json(nullptr)}};
         }
     }
 

@@ -162,7 +162,6 @@ TEST_F(种植, AMiniPlantRidesOnItsHostAndAHostTakesOne) {
     auto* nut = 放卡("资源/植物/坚果/坚果卡牌");
     auto* nut2 = 放卡("资源/植物/坚果/坚果卡牌");
     auto* cherry = 放卡("资源/植物/樱桃炸弹/樱桃炸弹卡牌");
-    auto* pea = 放卡(k豌豆射手卡牌);
     进入战斗();
     m->生成植物(格(2, 3), {"资源/植物/豌豆射手/豌豆射手"});
     auto* host = dynamic_cast<父植物*>(容器(2, 3)->child(0));
@@ -187,10 +186,10 @@ TEST_F(种植, AMiniPlantRidesOnItsHostAndAHostTakesOne) {
     EXPECT_EQ(host->附属植物()->child_count(), 1u);
     EXPECT_EQ(m->阳光值, 950);
     EXPECT_TRUE(nut2->冷却完成);
-    // A cherry bomb attaches nothing and just ends the drag; so does a mini not built yet.
+    // A cherry bomb attaches nothing and just ends the drag.
     m->生成植物(格(3, 3), {"资源/植物/豌豆射手/豌豆射手"});
     auto* host2 = dynamic_cast<父植物*>(容器(3, 3)->child(0));
-    for (父卡牌* card : {cherry, pea}) {
+    for (父卡牌* card : {cherry}) {
         按(card);
         ASSERT_NE(拖着(), nullptr);
         f.tree->inject_action("sbzj", true, 点(3, 3));
