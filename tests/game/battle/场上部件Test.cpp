@@ -83,11 +83,12 @@ TEST_F(部件, TheTestButtonShowsOnlyForTheCommandAndWinsOnlyOnAnEmptyLawn) {
     EXPECT_EQ(scene()->游戏进程, "过关");
 }
 
-TEST_F(部件, TheRegistryMakesTheMinisThatAreBuilt) {
-    auto 迷你 = m->附属植物预览("坚果");
-    ASSERT_NE(迷你, nullptr);
-    EXPECT_NE(迷你->name().find("迷你坚果"), std::string::npos);
-    EXPECT_EQ(m->附属植物预览("猫尾草"), nullptr);  // its mini is not built
+TEST_F(部件, TheRegistryMakesTheNineMinis) {
+    for (const char* 名 : {"豌豆射手", "寒冰射手", "坚果", "向日葵", "土豆雷", "火爆辣椒", "小喷菇", "猫尾草", "阳光菇"}) {
+        auto 迷你 = m->附属植物预览(名);
+        ASSERT_NE(迷你, nullptr) << 名;
+        EXPECT_NE(迷你->name().find(std::string("迷你") + 名), std::string::npos) << 名;
+    }
     EXPECT_EQ(m->附属植物预览("樱桃炸弹"), nullptr);  // no mini of it
 }
 

@@ -38,8 +38,8 @@ TEST_F(目录, NamesAreExactAndSomeCardsStandInNoTable) {
         EXPECT_EQ(mk()->合成卡牌结果预览(name), nullptr) << name;
     }
     EXPECT_EQ(mk()->附属植物预览("豌豆射手卡牌"), nullptr);
-    // No mini-plant registry stands in this scene yet.
-    EXPECT_EQ(mk()->附属植物预览("豌豆射手"), nullptr);
+    // A plant with no mini makes none.
+    EXPECT_EQ(mk()->附属植物预览("樱桃炸弹"), nullptr);
     // The three cards in both tables make the same scene.
     for (const char* name : {"双子向日葵卡牌", "双发射手卡牌", "机枪射手卡牌"})
         EXPECT_EQ(mk()->原版卡牌预览(name)->class_name(), mk()->合成卡牌结果预览(name)->class_name());
