@@ -22,6 +22,7 @@
 #include "game/scenes/道具模板.h"
 #include "game/scenes/功能植物模板.h"
 #include "game/scenes/合成植物模板.h"
+#include "game/scenes/一次性植物模板.h"
 
 void lawnguard_register(eng::ResourceRegistry& resources, eng::SceneTree& tree) {
     注册战斗场景(resources);
@@ -41,6 +42,7 @@ void lawnguard_register(eng::ResourceRegistry& resources, eng::SceneTree& tree) 
     道具模板::注册(resources);
     功能植物模板::注册(resources);
     合成植物模板::注册(resources);
+    一次性植物模板::注册(resources);
     // The three global modules live across every scene change, once each.
     if (!mk()) tree.add_global(std::make_unique<Mk>());
     if (!tfmk()) tree.add_global(std::make_unique<Tfmk>());

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "engine/core/Area.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneTree.h"
@@ -67,7 +69,12 @@ void Mk::on_exit_tree() {
 }
 
 std::unique_ptr<eng::Node> Mk::实例化(const 场景模板& t) const {
-    if (!tree() || !tree()->resources().has(t.路径)) return nullptr;
+    if (!tree()) return nullptr;
+    if (!tree()->resources().has(t.路径)) {
+        // Said once per template: an effect that silently never comes is hard to find.
+        if (缺少的模板_.insert(t.路径).second) eng::log_line("场景模板未注册: " + t.路径);
+        return nullptr;
+    }
     return tree()->resources().instantiate(t.路径);
 }
 

@@ -7,17 +7,20 @@
 // Visual effects come from the base Mk视觉效果 (game/cards/), the card catalogue from Mk卡牌目录
 // (game/cards/), the recipe tables and their lookups from Mk配方 (game/cards/), the price table from
 // Mk价格与墓碑, the seed-bar file and player records from Mk存档 (game/screens/), the hammer, watering,
-// swap-frame and sun-making effects from Mk区域效果; spawners of other subsystems may be added the
+// swap-frame and sun-making effects from Mk区域效果, the waves, area damage, ring, refund, shake and
+// flashes from Mk全场效果; spawners of other subsystems may be added the
 // same way, as bases they own.
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/audio/Sound.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Node2D.h"
 #include "game/battle/Mk价格与墓碑.h"
+#include "game/battle/Mk全场效果.h"
 #include "game/battle/Mk区域效果.h"
 #include "game/battle/Mk生成器.h"
 #include "game/battle/场景属性.h"
@@ -42,7 +45,8 @@ struct 场景模板 {
 };
 
 class Mk : public eng::Node, public Mk视觉效果, public Mk生成器, public Mk卡牌目录, public Mk价格与墓碑,
-           public Mk配方, public Mk存档, public Mk区域效果 {
+           public Mk配方, public Mk存档, public Mk区域效果,
+           public Mk全场效果 {
     ENG_NODE(Mk)
 public:
     Mk();
@@ -196,6 +200,8 @@ private:
     eng::AudioPlayer* _新音效();
     /// The enemy group as the row queries read it.
     敌人索引 敌人_;
+    /// Templates asked for and not registered (each said once).
+    mutable std::set<std::string> 缺少的模板_;
 };
 
 /// The global module while it is in a tree, else null.

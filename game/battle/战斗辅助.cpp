@@ -38,8 +38,7 @@ void 出障碍物(const std::string& 名称, eng::Node* 格子) {
 }
 
 void 返还阳光(父植物* 植物) {
-    // The refund of suns arrives with the area effects; until then the price is credited directly.
-    if (Mk* m = mk(); m && 植物) m->阳光值 += 植物->初始价格;
+    if (Mk* m = mk()) m->返还阳光(植物);
 }
 
 } // namespace 战斗辅助

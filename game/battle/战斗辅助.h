@@ -1,6 +1,6 @@
 #pragma once
 // Small services the fight reaches through one door: explosion and sun spawns (mk's spawners), the
-// clown-box turn and the refund (until their modules offer them), sounds by name, and the height
+// clown-box turn and the refund, sounds by name, and the height
 // class of any fighter.
 #include <memory>
 #include <string>
@@ -24,7 +24,7 @@ void 生成毁灭菇爆炸(eng::Vec2 位置);
 void 生成普通太阳(eng::Vec2 位置);
 /// An obstacle of that name in a lawn cell's holder "障碍物" (the battle scene's own when it has one).
 void 出障碍物(const std::string& 名称, eng::Node* 格子);
-/// A plant's price back as suns.
+/// A plant's start price (and its mini plant's) back as suns at its spot (mk's refund).
 void 返还阳光(父植物* 植物);
 } // namespace 战斗辅助
 

@@ -96,7 +96,8 @@ void 父子弹::_运动(double delta) {
         // Back onto the lawn at its edges (the zombie camp's y runs mirrored).
         if (p.y < 80) 运动角度 = 僵尸阵营 ? -kPi / 4 : kPi / 4;
         else if (p.y > 550) 运动角度 = 僵尸阵营 ? kPi / 4 : -kPi / 4;
-    } else if (运动轨迹 == "追踪") {
+    } else if (运动轨迹 == "追踪" && !僵尸阵营) {
+        // The zombie camp's homing shot stays where it was put.
         auto* 目标 = mk() ? dynamic_cast<eng::Node2D*>(mk()->取最近的僵尸()) : nullptr;
         目标僵尸 = 目标 ? 目标->ref() : eng::Ref<eng::Node>();
         if (!目标) {
@@ -225,20 +226,22 @@ void 父子弹::_保龄球子弹击中反馈(eng::Node* 目标) {
 }
 
 void 父子弹::_释放爆开粒子植物(eng::Node* 目标) {
-    if (粒子.empty() || !tree()) return;
-    eng::Node* 场景 = mk() ? mk()->场景.get() : nullptr;
-    if (!场景) return;
-    auto 新 = tree()->resources().instantiate(粒子);
-    auto* 粒 = dynamic_cast<父粒子*>(新.get());
-    if (!粒) return;
-    粒->碰到物品 = 目标 ? 目标->ref() : eng::Ref<eng::Node>();
-    粒->元素属性 = 元素属性;
+    Mk* m = mk();
+    eng::Node* 场景 = m ? m->场景.get() : nullptr;
+    if (粒子.empty() || !场景) return;
+    auto 新 = m->实例化({粒子});
+    auto* 点 = dynamic_cast<eng::Node2D*>(新.get());
+    if (!点) return;
+    if (auto* 记 = dynamic_cast<碰到物品记录*>(点)) 记->碰到物品 = 目标 ? 目标->ref() : eng::Ref<eng::Node>();
+    // A burst splashes; a flame (the fire pea's) has nothing to splash.
+    auto* 粒 = dynamic_cast<父粒子*>(点);
+    if (粒) 粒->元素属性 = 元素属性;
     eng::Vec2 在 = global_position();
     场景->add_child(std::move(新));
-    粒->set_global_position(在);
-    粒->_溅射();
-    粒->set_z_index(1);
-    爆开粒子 = 粒->ref();
+    点->set_global_position(在);
+    if (粒) 粒->_溅射();
+    点->set_z_index(1);
+    爆开粒子 = 点->ref();
 }
 
 void 父子弹::_释放火焰特效() {

@@ -96,8 +96,15 @@ private:
     void _移除();
 };
 
+/// What a projectile's hit particles are told before they enter: the object it hit (the bursts
+/// below, and the fire pea's flame).
+struct 碰到物品记录 {
+    virtual ~碰到物品记录() = default;
+    eng::Ref<eng::Node> 碰到物品;
+};
+
 /// Hit particles: a one-shot burst that plays the hit sound of what was hit, then frees itself.
-class 父粒子 : public eng::Node2D, public 战场对象 {
+class 父粒子 : public eng::Node2D, public 战场对象, public 碰到物品记录 {
     ENG_NODE(父粒子)
 public:
     explicit 父粒子(std::string name = "父粒子");
@@ -107,7 +114,6 @@ public:
     /// Template path of a splash made as a child; empty = none.
     std::string 溅射;
     std::string 元素属性 = "木";
-    eng::Ref<eng::Node> 碰到物品;
     /// Emission length in seconds (scene value).
     double 发射时长 = 0.3;
     bool 发射中() const { return 发射中_; }

@@ -10,8 +10,10 @@ class 父灰烬 : public eng::Node2D, public 战场对象 {
     ENG_NODE(父灰烬)
 public:
     explicit 父灰烬(std::string name = "父灰烬");
-    /// 0 chars (or, for "土豆雷爆炸", removes) a zombie; anything else is damage.
+    /// 0 chars a zombie (or removes it, for a carrier that `碰到即移除`); anything else is damage.
     int 伤害 = 0;
+    /// The plain potato blast: with 伤害 0 the zombies it touches go at once, uncharred.
+    bool 碰到即移除 = false;
     bool 减速 = false;
     bool 冻结 = false;
     bool 穿甲 = false;

@@ -28,6 +28,8 @@ const 规则 k表[] = {
     {"Area路灯花", 路灯层, 0, false, 0, false},
     // The mini mine's potato looks for zombies and obstacles; nothing looks for it.
     {"area土豆子弹", 0, 1, true, 0, false},
+    // A plant's detection area only looks: nothing finds it and it takes no mouse.
+    {"Area攻击判定", 0, 1, true, 0, false},
 };
 } // namespace
 

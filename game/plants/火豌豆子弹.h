@@ -1,15 +1,15 @@
 #pragma once
-// The fire pea: when it is hidden (its hit hides it) it releases its flame; the flame is a short
-// ash of the plants' side that scorches what it touches and plays the fire-pea sound.
+// The fire pea: its hit particles are a flame segment that plays the fire-pea sound and burns
+// nothing (the pea's own hit is its whole damage); when something hides the pea it releases its
+// fire effect, when its scene has one.
 #include "engine/core/AnimationPlayer.h"
 #include "game/battle/父子弹.h"
-#include "game/battle/父灰烬.h"
+#include "game/plants/爆炸载体.h"
 
 class 火豌豆子弹 : public 父子弹 {
     ENG_NODE(火豌豆子弹)
 public:
     explicit 火豌豆子弹(std::string name = "火豌豆子弹") : 父子弹(std::move(name)) {}
-    void _子弹碰撞僵尸后处理(eng::Node* 目标) override;
 
 protected:
     火豌豆子弹(const 火豌豆子弹&) = default;
@@ -29,13 +29,12 @@ protected:
     void on_ready() override;
 };
 
-/// The flame a fire pea leaves: an ash of the plants' side that lives for its animation.
-class 火豌豆粒子 : public 父灰烬 {
+/// The flame a fire pea leaves where it hits: a flame segment told what it touched; its setup plays
+/// the fire-pea sound.
+class 火豌豆粒子 : public 父火爆辣椒爆炸, public 碰到物品记录 {
     ENG_NODE(火豌豆粒子)
 public:
-    explicit 火豌豆粒子(std::string name = "火豌豆粒子") : 父灰烬(std::move(name)) { 类型 = "本体灰烬"; }
-    eng::Ref<eng::Node> 碰到物品;
-    double 动画速度 = 1;
+    explicit 火豌豆粒子(std::string name = "火豌豆粒子") : 父火爆辣椒爆炸(std::move(name)) {}
 
 protected:
     火豌豆粒子(const 火豌豆粒子&) = default;

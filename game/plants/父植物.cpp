@@ -123,8 +123,8 @@ void 父植物::_统一元素本体单个(const std::string& 部位路径) {
 void 父植物::_释放灰烬() {
     const std::string 模板 = 死亡爆炸模板(本体植物);
     Mk* m = mk();
-    if (模板.empty() || !m || !m->场景.get() || !tree()) return;
-    auto 新 = tree()->resources().instantiate(模板);
+    if (模板.empty() || !m || !m->场景.get()) return;
+    auto 新 = m->实例化({模板});
     auto* 爆 = dynamic_cast<eng::Node2D*>(新.get());
     if (!爆) return;
     if (auto* f = dynamic_cast<战场对象*>(爆)) f->类型 = "本体灰烬";

@@ -130,7 +130,7 @@ const std::vector<子弹值>& 子弹表() {
         {豌豆子弹, 造弹<父子弹>(), 20, 5.8, "平射", false, "销毁", "", 豌豆粒子, Color::rgb8(120, 220, 60), 7},
         {冰豌豆子弹, 造弹<父冰豌豆子弹>(), 20, 5.8, "平射", true, "销毁", "", 冰豌豆粒子, Color::rgb8(150, 210, 255),
          7},
-        {火豌豆子弹无球, 造弹<火豌豆子弹>(), 20, 5.8, "平射", false, "销毁", 火豌豆粒子, "", Color::rgb8(250, 120, 30),
+        {火豌豆子弹无球, 造弹<火豌豆子弹>(), 20, 5.8, "平射", false, "销毁", "", 火豌豆粒子, Color::rgb8(250, 120, 30),
          6},
         {"资源/合成植物/坚果保龄球射手/坚果保龄球子弹", 造弹<父保龄球子弹>(), 60, 3.0, "坚果保龄球", false, "销毁", "",
          坚果粒子, Color::rgb8(190, 140, 80), 13},
@@ -142,13 +142,8 @@ const std::vector<子弹值>& 子弹表() {
     return t;
 }
 
-// Flames: the fire pea's scorch and the jalapeno gatling's one cell of fire.
-struct 火焰值 {
-    int 火豌豆伤害 = 15;
-    double 火豌豆时长 = 0.6;
-    double 一格时长 = 1.0;
-};
-const 火焰值 k火焰;
+// The fire pea's flame: its animation's length.
+constexpr double k火豌豆火焰时长 = 0.6;
 
 // --- the head: its look, animations, timer and muzzle ---
 
@@ -306,22 +301,15 @@ std::unique_ptr<eng::Node> 构建粒子(const char* name, Color c) {
 }
 
 std::unique_ptr<eng::Node> 构建火豌豆粒子() {
+    // A flame where the pea struck: it burns nothing, it only shows and sounds.
     auto f = std::make_unique<::火豌豆粒子>();
-    f->伤害 = k火焰.火豌豆伤害;
-    f->持续时间 = k火焰.火豌豆时长;
     f->look.ellipse({0, -10}, {22, 26}, Color::rgb8(255, 140, 30, 200)).ellipse({0, -6}, {12, 16},
                                                                               Color::rgb8(255, 230, 90, 220));
-    area(f.get(), "Area灰烬", {50, 60}, {0, -10});
-    f->claim_descendants();
-    return f;
-}
-
-std::unique_ptr<eng::Node> 构建一格火焰() {
-    auto f = std::make_unique<父灰烬>("火爆辣椒爆炸一格");
-    f->持续时间 = k火焰.一格时长;
-    f->look.rect(Rect2(-40, -60, 80, 80), Color::rgb8(255, 110, 20, 200)).rect(Rect2(-28, -40, 56, 56),
-                                                                               Color::rgb8(255, 220, 80, 220));
-    area(f.get(), "Area灰烬", {70, 80}, {0, -20});
+    auto* ap = f->make_child<eng::AnimationPlayer>("AnimationPlayer");
+    eng::Animation a(k火豌豆火焰时长, false);
+    a.scale_track(".").key(0, Vec2{0.5, 0.5}).key(k火豌豆火焰时长, Vec2{1, 1.3});
+    a.modulate_track(".").key(0, Color{1, 1, 1, 1}).key(k火豌豆火焰时长, Color{1, 1, 1, 0});
+    ap->add_animation("爆炸", std::move(a));
     f->claim_descendants();
     return f;
 }
@@ -351,8 +339,6 @@ void 注册(eng::ResourceRegistry& 表) {
     表.add(冰豌豆粒子, [] { return 构建粒子("冰豌豆子弹粒子", Color::rgb8(170, 220, 255)); });
     表.add(坚果粒子, [] { return 构建粒子("坚果保龄球粒子", Color::rgb8(160, 110, 60)); });
     表.add(火豌豆粒子, [] { return 构建火豌豆粒子(); });
-    // The one-cell fire belongs to the one-shot plants; until they register theirs, this one stands in.
-    if (!表.has(一格火焰)) 表.add(一格火焰, [] { return 构建一格火焰(); });
 }
 
 } // namespace 射手模板

@@ -390,7 +390,7 @@ void 父僵尸原版::_on_area父僵尸_area_entered(eng::Area* 区域) {
         auto* 灰 = dynamic_cast<父灰烬*>(所属);
         int 伤害 = 灰 ? 灰->伤害 : 0;
         if (伤害 == 0) {
-            if (所属->name() == "土豆雷爆炸") _移除();
+            if (灰 && 灰->碰到即移除) _移除();
             else _黑化();
         } else {
             _饰品和本体被伤害(所属, 伤害);

@@ -248,18 +248,21 @@ TEST(Timer, NodeOwnedWaitCancelledWithOwnerGlobalWaitSurvives) {
 }
 
 TEST(Timer, WaitStartedInsideAWaitCountsFromTheNextFrame) {
-    // A chain of 0.1 s waits fires every 6 frames, never 5: the inner wait is not counted down
-    // in the frame its outer wait fired.
-    HeadlessFixture f;
-    std::vector<int> fired;
-    int frame = 0;
-    std::function<void(int)> chain = [&](int left) {
-        fired.push_back(frame);
-        if (left > 0) f.tree->wait(0.1, [&, left] { chain(left - 1); });
-    };
-    f.tree->wait(0.1, [&] { chain(3); });
-    for (frame = 1; frame <= 40; ++frame) f.step();
-    EXPECT_EQ(fired, (std::vector<int>{6, 12, 18, 24}));
+    // A chain of 0.1 s waits fires every 6 frames, never 5 (every 3 at double speed): the inner wait
+    // is not counted down in the frame its outer wait fired.
+    for (auto [scale, every] : {std::pair{1.0, 6}, std::pair{2.0, 3}}) {
+        HeadlessFixture f;
+        f.tree->set_time_scale(scale);
+        std::vector<int> fired;
+        int frame = 0;
+        std::function<void(int)> chain = [&](int left) {
+            fired.push_back(frame);
+            if (left > 0) f.tree->wait(0.1, [&, left] { chain(left - 1); });
+        };
+        f.tree->wait(0.1, [&] { chain(3); });
+        for (frame = 1; frame <= 40; ++frame) f.step();
+        EXPECT_EQ(fired, (std::vector<int>{every, 2 * every, 3 * every, 4 * every})) << scale;
+    }
 }
 
 TEST(ProcessMode, DisabledSubtreeGetsNoProcessing) {

@@ -316,7 +316,7 @@ TEST_F(僵尸, ZeroDamageAshCharsAndThePotatoMineRemovesSilently) {
     auto* a = 放僵尸(300, 1);
     auto* b = 放僵尸(600, 3);
     放灰烬(a->global_position(), "灰烬", false);
-    放灰烬(b->global_position(), "本体灰烬", false, 0, "土豆雷爆炸");
+    放灰烬(b->global_position(), "本体灰烬", false, 0, "土豆雷爆炸")->碰到即移除 = true;
     step(2);
     EXPECT_TRUE(m->判断场上没有僵尸()) << "charring and the mine leave the holder at once";
     int chars = 0;

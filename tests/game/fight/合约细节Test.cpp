@@ -288,6 +288,7 @@ TEST_F(轨迹, EachMotionMovesItsOwnWay) {
         {"杨桃平射", false, {v * std::cos(a), v * std::sin(a)}},
         {"杨桃平射", true, {v * std::cos(a), -v * std::sin(a)}},
         {"抛物线", true, {v * std::cos(3.14 - a), -v * std::sin(a)}},
+        {"追踪", true, {0, 0}},  // the zombie camp's homing shot stays put
     };
     for (auto& c : cases) {
         父子弹* b = 发射({300, 300}, [&](父子弹& p) {

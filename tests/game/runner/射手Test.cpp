@@ -184,7 +184,13 @@ TEST_F(射手, EveryShooterOfTheFamilyHurtsWhatStandsInItsRow) {
         开();
         种(name, 3, 1);
         auto* z = 木桩(3, 600);
+        auto zr = z->ref_as<父僵尸原版>();
         step(60 * 8);
+        if (!zr.get()) {
+            // The cherry ball's blast chars its target away.
+            EXPECT_EQ(name, "樱桃保龄球射手");
+            continue;
+        }
         EXPECT_LT(z->血量, z->最大血量) << name;
         if (name.find("寒冰") != std::string::npos) {
             EXPECT_TRUE(z->寒冰减速状态) << name;
