@@ -14,6 +14,9 @@ namespace {
 constexpr double kCell = 64.0;          // broad-phase cell size in world units
 constexpr long kMaxCellsPerShape = 256; // bigger shapes are tested against everything instead
 constexpr long kMaxGridCells = 1 << 16;
+// The grid covers at most this far from the origin; shapes beyond it (a node sent off to 1e308)
+// sit in its edge cells, where the exact tests still tell them apart.
+constexpr double kGridReach = 1e5;
 
 /// Local transform, as the node keeps it.
 const Transform2D& local_xf(const Node2D* n) { return n->transform(); }
@@ -442,6 +445,10 @@ void CollisionWorld::find_pairs() {
         Y1 = std::max(Y1, p.y1);
     }
     if (gridded > 0) {
+        X0 = std::clamp(X0, -kGridReach, kGridReach);
+        X1 = std::clamp(X1, -kGridReach, kGridReach);
+        Y0 = std::clamp(Y0, -kGridReach, kGridReach);
+        Y1 = std::clamp(Y1, -kGridReach, kGridReach);
         double cell = kCell;
         long nx = 0, ny = 0;
         for (;;) {
@@ -450,8 +457,9 @@ void CollisionWorld::find_pairs() {
             if (nx * ny <= kMaxGridCells) break;
             cell *= 2;
         }
-        auto cx = [&](double x) { return std::clamp(static_cast<long>((x - X0) / cell), 0L, nx - 1); };
-        auto cy = [&](double y) { return std::clamp(static_cast<long>((y - Y0) / cell), 0L, ny - 1); };
+        // Clamped while still a double: a far coordinate has no integer cell.
+        auto cx = [&](double x) { return static_cast<long>(std::clamp((x - X0) / cell, 0.0, double(nx - 1))); };
+        auto cy = [&](double y) { return static_cast<long>(std::clamp((y - Y0) / cell, 0.0, double(ny - 1))); };
         cell_start_.assign(static_cast<size_t>(nx * ny) + 1, 0);
         range_.resize(n);
         for (int k = 0; k < n; ++k) {

@@ -224,6 +224,44 @@ TEST(Area, BroadPhaseAgreesWithBruteForce) {
         for (Area* b : a->get_overlapping_areas()) EXPECT_TRUE(b->overlaps_area(a));
 }
 
+/// A node sent anywhere along the number line (a bad save, a runaway scripted move) must not
+/// disturb the areas that stay on the lawn, nor blow up the broad phase's storage.
+TEST(Area, FarAwayAreasLeaveTheLawnsOverlapsAlone) {
+    struct Case {
+        const char* what;
+        std::vector<Vec2> far;  // zombie-like areas in another row
+        bool far_pair_meets;    // the first two far ones overlap each other
+    };
+    const Case cases[] = {
+        {"x 1e308", {{1e308, 300}}, false},
+        {"x -1e308", {{-1e308, 300}}, false},
+        {"x 1e20", {{1e20, 300}}, false},
+        {"both ends and far down", {{1e308, 300}, {-1e308, 300}, {500, 1e300}}, false},
+        {"a far pair beyond the grid", {{2e6, 300}, {2e6 + 10, 300}}, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Log log;
+        HeadlessFixture f;
+        Area* a = add_area(f.root(), "a", {100, 100}, {40, 40}, &log);
+        Area* b = add_area(f.root(), "b", {120, 100}, {40, 40}, &log);
+        Area* c = add_area(f.root(), "c", {300, 100}, {40, 40}, &log);
+        std::vector<Area*> far;
+        for (size_t i = 0; i < k.far.size(); ++i)
+            far.push_back(add_area(f.root(), "far" + std::to_string(i), k.far[i], {40, 100}));
+        f.step();
+        EXPECT_EQ(log.lines, (Lines{"a +b", "b +a"}));
+        EXPECT_EQ(a->get_overlapping_areas(), (std::vector<Area*>{b}));
+        EXPECT_FALSE(c->has_overlapping_areas());
+        EXPECT_EQ(far[0]->has_overlapping_areas(), k.far_pair_meets);
+        if (k.far_pair_meets) EXPECT_EQ(far[0]->get_overlapping_areas(), (std::vector<Area*>{far[1]}));
+        // the lawn keeps working: b walks over to c
+        b->set_position({290, 100});
+        f.step();
+        EXPECT_EQ(log.lines, (Lines{"a +b", "b +a", "a -b", "b -a", "b +c", "c +b"}));
+    }
+}
+
 TEST(Area, RulesAndGroupsDecideWhichOverlapsAreKept) {
     // Two worlds with the same shapes: one where every area meets every other, one with a few rules
     // and groups. The second keeps exactly the first's overlaps that its rules allow.
