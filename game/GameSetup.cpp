@@ -23,6 +23,8 @@
 #include "game/scenes/功能植物模板.h"
 #include "game/scenes/合成植物模板.h"
 #include "game/scenes/一次性植物模板.h"
+#include "game/scenes/夜晚植物模板.h"
+#include "game/scenes/杨桃猫尾草模板.h"
 
 void lawnguard_register(eng::ResourceRegistry& resources, eng::SceneTree& tree) {
     注册战斗场景(resources);
@@ -43,6 +45,8 @@ void lawnguard_register(eng::ResourceRegistry& resources, eng::SceneTree& tree) 
     功能植物模板::注册(resources);
     合成植物模板::注册(resources);
     一次性植物模板::注册(resources);
+    夜晚植物模板::注册(resources);
+    杨桃猫尾草模板::注册(resources);
     // The three global modules live across every scene change, once each.
     if (!mk()) tree.add_global(std::make_unique<Mk>());
     if (!tfmk()) tree.add_global(std::make_unique<Tfmk>());

@@ -232,7 +232,9 @@ TEST_F(返还, APlantWithItsMiniComesBackAsOneSunPerWhole25TenthsOfASecondApartE
         ASSERT_EQ(int(帧.size()), c.太阳) << c.植物;
         for (size_t k = 0; k < 帧.size(); ++k) EXPECT_EQ(帧[k], int(k) * 6) << c.植物 << " sun " << k;
         for (auto& ch : 场景()->children())
-            if (auto* s = dynamic_cast<父太阳*>(ch.get()); s && c.太阳) EXPECT_EQ(s->global_position(), 在);
+            if (auto* s = dynamic_cast<父太阳*>(ch.get()); s && c.太阳) {
+                EXPECT_EQ(s->global_position(), 在);
+            }
         tree().set_paused(false);
     }
 }
