@@ -413,14 +413,18 @@ std::unique_ptr<Node2D> build_preview(const eng::ResourceRegistry& r, const std:
     return preview;
 }
 
-std::unique_ptr<eng::Node> build_test_level(bool water, const eng::ResourceRegistry& r) {
-    auto root = std::make_unique<测试关卡>(water ? "测试关卡水路" : "测试关卡");
+enum class 测试场地 { 白天, 夜晚, 泳池 };
+
+std::unique_ptr<eng::Node> build_test_level(测试场地 场地, const eng::ResourceRegistry& r) {
+    const bool water = 场地 == 测试场地::泳池;
+    auto root = std::make_unique<测试关卡>(water ? "测试关卡水路" : 场地 == 测试场地::夜晚 ? "测试关卡夜晚" : "测试关卡");
     if (water) {
         root->行数类型 = "6";
         root->行3类型 = "水路";
         root->行4类型 = "水路";
     }
-    搭建战斗场景(*root, {water ? "测试关卡 (泳池)" : "测试关卡", true});
+    root->白天 = 场地 != 测试场地::夜晚;
+    搭建战斗场景(*root, {water ? "测试关卡 (泳池)" : 场地 == 测试场地::夜晚 ? "测试关卡 (夜晚)" : "测试关卡", true});
     卡牌模板::摆放测试卡牌库(*root);
     道具模板::加换位卡牌(root.get());
     添加僵尸预览(*root, r, {"资源/僵尸/普通僵尸/普通僵尸"});
@@ -483,6 +487,7 @@ void 注册战斗场景(eng::ResourceRegistry& r) {
     });
     小推车模板::注册(r);
     物品模板::注册(r);
-    r.add(k测试关卡, [&r] { return build_test_level(false, r); });
-    r.add(k测试关卡水路, [&r] { return build_test_level(true, r); });
+    r.add(k测试关卡, [&r] { return build_test_level(测试场地::白天, r); });
+    r.add(k测试关卡夜晚, [&r] { return build_test_level(测试场地::夜晚, r); });
+    r.add(k测试关卡水路, [&r] { return build_test_level(测试场地::泳池, r); });
 }

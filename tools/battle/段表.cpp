@@ -7,6 +7,7 @@ const 段定义& 关卡段定义();  // 关卡段.cpp
 const 段定义& 种植段定义();  // 种植段.cpp
 const 段定义& 合成段定义();  // 合成段.cpp
 const 段定义& 道具段定义();  // 道具段.cpp
+const 段定义& 全场效果段定义();  // 全场效果段.cpp
 
 const std::vector<段定义>& 所有段() {
     static const std::vector<段定义> 表 = {
@@ -14,6 +15,7 @@ const std::vector<段定义>& 所有段() {
         种植段定义(),
         合成段定义(),
         道具段定义(),
+        全场效果段定义(),
     };
     return 表;
 }

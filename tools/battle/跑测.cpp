@@ -16,6 +16,7 @@
 #include "engine/core/SceneTree.h"
 #include "game/GameSetup.h"
 #include "game/battle/mk.h"
+#include "game/cards/Mk卡牌目录.h"
 #include "game/battle/父游戏场景.h"
 #include "game/battle/草坪几何.h"
 #include "game/plants/父植物.h"
@@ -64,6 +65,16 @@ constexpr const char* k关卡路径 = "资源/关卡/跑测关卡";
 /// Game seconds the intro may take before the battle has certainly started.
 constexpr double kIntroLimit = 30;
 
+/// The plant a base or fused card of that plant's name plants: the card's scene less "卡牌".
+std::string 卡牌植物路径(const std::string& 名称) {
+    const std::string 卡 = 名称 + "卡牌";
+    for (const auto* t : {&Mk卡牌目录::原版卡牌表(), &Mk卡牌目录::合成卡牌表()})
+        for (const auto& [k, v] : *t)
+            if (k == 卡 && v.size() > 卡.size() && v.compare(v.size() - std::string("卡牌").size(), std::string::npos, "卡牌") == 0)
+                return v.substr(0, v.size() - std::string("卡牌").size());
+    return "";
+}
+
 int need_int(const nlohmann::json& j, const char* key, int lo, int hi) {
     if (!j.contains(key) || !j[key].is_number_integer()) throw std::runtime_error(std::string("需要整数字段 ") + key);
     int v = j[key].get<int>();
@@ -109,8 +120,13 @@ int need_int(const nlohmann::json& j, const char* key, int lo, int hi) {
         v.名称 = p["name"].get<std::string>();
         v.行 = need_int(p, "row", 1, s.行数);
         v.列 = need_int(p, "column", 1, 9);
+        if (p.contains("second")) {
+            if (!p["second"].is_number() || p["second"].get<double>() < 0) throw std::runtime_error("植物的 second 应是非负数");
+            v.秒 = p["second"].get<double>();
+        }
         s.植物.push_back(v);
     }
+    std::stable_sort(s.植物.begin(), s.植物.end(), [](const 植物项& a, const 植物项& b) { return a.秒 < b.秒; });
     for (auto& e : j.value("enemies", nlohmann::json::array())) {
         敌人项 v;
         if (!e.contains("kind") || !e["kind"].is_string()) throw std::runtime_error("每个敌人需要 kind");
@@ -238,11 +254,17 @@ void 战斗::进入战斗() {
     }
     tree.set_time_scale(s_.倍速);
     if (Mk* m = mk()) m->阳光值 = s_.阳光;
-    for (auto& p : s_.植物)
+    种到时的植物();
+    for (auto& sec : 段_) sec->开战(*this);
+}
+
+void 战斗::种到时的植物() {
+    for (; next_plant_ < s_.植物.size() && s_.植物[next_plant_].秒 <= 战斗秒数() + 1e-9; ++next_plant_) {
+        const 植物项& p = s_.植物[next_plant_];
         if (!种植(p))
             throw std::runtime_error("植物 " + p.名称 + " 种不到第 " + std::to_string(p.行) + " 行第 " +
                                      std::to_string(p.列) + " 列 (名称未知或格子已占)");
-    for (auto& sec : 段_) sec->开战(*this);
+    }
 }
 
 bool 战斗::种植(const 植物项& p) {
@@ -253,6 +275,7 @@ bool 战斗::种植(const 植物项& p) {
     if (!cell) return false;
     std::string path = p.名称.rfind("资源/", 0) == 0 ? p.名称 : 射手模板::路径(p.名称);
     if (path.empty()) path = 功能植物模板::路径(p.名称.c_str());
+    if (path.empty()) path = 卡牌植物路径(p.名称);
     if (path.empty() || !f_.tree->resources().has(path)) return false;
     // A lily pad lies in the cell's own holder, under whatever is planted on it.
     const bool 荷叶 = path.find("/荷叶/") != std::string::npos;
@@ -299,6 +322,7 @@ bool 战斗::步(int frames) {
     for (int i = 0; i < frames && !已结束(); ++i) {
         double now = 战斗秒数();
         while (next_enemy_ < s_.敌人.size() && s_.敌人[next_enemy_].秒 <= now + 1e-9) 出怪(s_.敌人[next_enemy_++]);
+        种到时的植物();
         for (auto& sec : 段_) sec->帧前(*this);
         f_.tree->step();
         ++frames_;

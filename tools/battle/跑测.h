@@ -18,8 +18,9 @@ class 父游戏场景;
 namespace 跑测 {
 
 struct 植物项 {
-    std::string 名称;  ///< plant name of the shooter family, or a template path
+    std::string 名称;  ///< plant name (a card's plant), or a template path
     int 行 = 1, 列 = 1;
+    double 秒 = 0;  ///< battle second it is planted (0: at the start)
 };
 
 struct 敌人项 {
@@ -82,12 +83,15 @@ public:
 
 private:
     void 进入战斗();
+    /// Plants the scenario's plants whose second has come.
+    void 种到时的植物();
     bool 有僵尸进家() const;
     场景 s_;
     eng::HeadlessFixture f_;
     std::filesystem::path 数据目录_;
     uint64_t frames_ = 0;
     size_t next_enemy_ = 0;
+    size_t next_plant_ = 0;
     int spawned_ = 0;
     bool house_ = false;
     double wall_ = 0;

@@ -1,8 +1,9 @@
 // Frame cost of whole battles played through the battle runner: a heavy one (45 shooters, 300
-// zombies and the peas that follow) and a typical one (15 plants, 20 zombies). Each benchmark
-// iteration is one battle frame; the counters give the median frame cost, how many times faster
-// than real time the battle runs and the heap allocations of a frame. BM_BareBattle is the same
-// heavy work as a bare loop over plain arrays, the floor the heavy frame is compared with.
+// zombies and the peas that follow), the night plants against the same crowd, and a typical one
+// (15 plants, 20 zombies). Each benchmark iteration is one battle frame; the counters give the
+// median frame cost, how many times faster than real time the battle runs and the heap
+// allocations of a frame. BM_BareBattle is the same heavy work as a bare loop over plain arrays,
+// the floor the heavy frame is compared with.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -93,6 +94,21 @@ void 跑帧(benchmark::State& st, const 跑测::场景& s, double 预热秒) {
 // 45 shooters against 300 zombies: 30 s of battle once the first zombies are in view.
 void BM_HeavyBattle(benchmark::State& st) { 跑帧(st, 重战(), 15); }
 BENCHMARK(BM_HeavyBattle)->Iterations(1800)->Unit(benchmark::kMicrosecond);
+
+// The night plants against the heavy battle's 300 zombies: 45 mushrooms, starfruits and cattails,
+// one kind a column, at night so every mushroom is awake.
+跑测::场景 夜战() {
+    跑测::场景 s = 重战();
+    s.名称 = "night";
+    s.白天 = false;
+    s.植物.clear();
+    const char* 列[] = {"阳光菇", "猫尾草", "杨桃", "大喷菇", "忧郁菇", "小喷菇", "豌豆小喷菇", "杨桃小喷菇", "寒冰机枪大喷菇"};
+    for (int r = 1; r <= 5; ++r)
+        for (int c = 1; c <= 9; ++c) s.植物.push_back({列[c - 1], r, c});
+    return s;
+}
+void BM_NightBattle(benchmark::State& st) { 跑帧(st, 夜战(), 15); }
+BENCHMARK(BM_NightBattle)->Iterations(1800)->Unit(benchmark::kMicrosecond);
 
 // The heavy battle's work with no engine: 45 shooters, 300 zombies and their peas as plain arrays
 // of boxes, every overlap found by testing boxes against each other as a small game without an

@@ -61,6 +61,28 @@ struct 水池种植 : 种植 {
     }
 };
 
+struct 夜晚种植 : 种植 {
+    void SetUp() override {
+        BattleFixture::SetUp();
+        open(k测试关卡夜晚);
+        to_card_choice();
+    }
+};
+
+TEST_F(夜晚种植, TheNightTestLevelPlaysItsMushroomCardsAwake) {
+    EXPECT_FALSE(scene()->白天);
+    auto* c = 放卡("资源/植物/小喷菇/小喷菇卡牌");
+    进入战斗();
+    m->阳光值 = 100;
+    种(c, 2, 3);
+    ASSERT_EQ(容器(2, 3)->child_count(), 1u);
+    auto* p = dynamic_cast<父植物*>(容器(2, 3)->child(0));
+    EXPECT_EQ(p->名称, "小喷菇");
+    auto* ap = p->植物头->get<eng::AnimationPlayer>("AnimationPlayer");
+    ASSERT_NE(ap, nullptr);
+    EXPECT_EQ(ap->current_animation(), "摇摆") << "awake by night";
+}
+
 TEST_F(水池种植, OnAPoolAWaterPlantSplashes) {
     替身植物("资源/植物/荷叶/荷叶", "荷叶", "水");
     auto* c = 放卡("资源/植物/荷叶/荷叶卡牌");

@@ -16,6 +16,7 @@
 #include "game/plants/父阳光菇头.h"
 #include "game/plants/蘑菇子弹.h"
 #include "game/plants/迷你太阳.h"
+#include "game/scenes/一次性植物模板.h"
 #include "game/scenes/僵尸种类模板.h"
 #include "game/scenes/夜晚植物模板.h"
 #include "game/scenes/射手模板.h"
@@ -70,7 +71,7 @@ struct 夜晚植物 : 战斗测试::战斗夹具 {
                     if (auto* p = e->播放器(); p && p->stream() == m->发射音效) ++发射声;
                 } else if (auto* b = dynamic_cast<父子弹*>(n)) {
                     来了.push_back({r, b->class_name(), b->角度, b->运动轨迹, b->僵尸阵营, b->parent(), 帧});
-                } else if (dynamic_cast<父太阳*>(n) || dynamic_cast<迷你太阳模块*>(n)) {
+                } else if (dynamic_cast<父太阳*>(n) || dynamic_cast<迷你太阳模块*>(n) || dynamic_cast<父灰烬*>(n)) {
                     来了.push_back({r, n->class_name(), 0, "", false, n->parent(), 帧});
                 }
             }
@@ -441,17 +442,23 @@ TEST_F(夜晚植物, ACattailAttacksAtDoubleSpeedWithTwoShotsWhenAnEnemyStandsBe
 
 // --- display copies ---
 
-TEST_F(夜晚植物, DisplayCopiesFireProduceAndLookForNothing) {
+TEST_F(夜晚植物, DisplayCopiesFireExplodeProduceAndLookForNothing) {
+    一次性植物模板::注册(f.tree->resources());
     auto* 预览 = scene->make_child<eng::Node2D>("植物预览");
-    木桩(500, 3);
-    for (const char* path : {夜::小喷菇, 夜::大喷菇, 夜::忧郁菇, 夜::阳光菇, 星::杨桃, 星::杨桃旧版, 星::猫尾草}) {
+    auto* z = 木桩(430, 3);
+    for (const char* path : {夜::小喷菇, 夜::大喷菇, 夜::忧郁菇, 夜::阳光菇, 星::杨桃, 星::杨桃旧版, 星::猫尾草,
+                             一次性植物模板::土豆雷, 一次性植物模板::樱桃炸弹, 一次性植物模板::火爆辣椒,
+                             一次性植物模板::窝瓜, 一次性植物模板::寒冰菇}) {
         auto made = f.tree->resources().instantiate(path);
         auto* p = dynamic_cast<父植物*>(made.get());
         预览->add_child(std::move(made));
-        p->set_global_position({420, 植物y(3)});
+        p->set_global_position({400, 植物y(3)});
     }
     走(600);
     EXPECT_TRUE(来了.empty());
+    EXPECT_EQ(预览->child_count(), 12u);
+    EXPECT_FALSE(z->寒冰冻结状态);
+    EXPECT_EQ(z->血量, z->最大血量);
 }
 
 } // namespace
