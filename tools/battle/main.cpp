@@ -1,5 +1,10 @@
 // lawnguard-battle SCENARIO.json: plays a battle scenario headless and prints what happened as JSON.
+// Exit status: 0 the outcome was written; 1 a bad scenario, or the outcome could not be written;
+// 2 a bad command line.
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -9,15 +14,45 @@
 
 #include "tools/battle/跑测.h"
 
+namespace {
+
+int 失败(const std::string& why) {
+    std::fprintf(stderr, "lawnguard-battle: %s\n", 跑测::截短(why, 跑测::k消息最长).c_str());
+    return 1;
+}
+
+/// Writes the whole text, however the pipe splits it; the error's reason when it cannot.
+std::string 写出(int fd, const std::string& text) {
+    if (fd < 0) return "stdout is closed";
+    size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return n < 0 ? std::strerror(errno) : "nothing written";
+        done += static_cast<size_t>(n);
+    }
+    return "";
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     CLI::App app{"Plays a lawn battle scenario headless and prints the outcome as JSON."};
     std::string path;
     int indent = 2;
     bool no_wall = false;
     app.add_option("scenario", path, "scenario file (JSON)")->required();
-    app.add_option("--indent", indent, "JSON indent (-1: one line)");
+    app.add_option("--indent", indent, "JSON indent, 0 to 16 (-1: one line)")->check(CLI::Range(-1, 16));
     app.add_flag("--no-wall-time", no_wall, "leave out wall_time_s, for comparing runs");
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        if (e.get_exit_code() == 0) return app.exit(e);  // --help
+        std::fprintf(stderr, "lawnguard-battle: %s (see --help)\n", 跑测::截短(e.what(), 跑测::k消息最长).c_str());
+        return 2;
+    }
+    // A reader that went away is a write error to report, not a signal that ends the run unsaid.
+    std::signal(SIGPIPE, SIG_IGN);
     // The game's console lines go to stderr, so stdout carries the JSON alone.
     std::fflush(stdout);
     int json_out = ::dup(STDOUT_FILENO);
@@ -26,11 +61,10 @@ int main(int argc, char** argv) {
         auto result = 跑测::跑(跑测::读场景文件(path));
         if (no_wall) result.erase("wall_time_s");
         std::fflush(stdout);
-        std::string text = result.dump(indent) + "\n";
-        if (::write(json_out, text.data(), text.size()) != static_cast<ssize_t>(text.size())) return 1;
+        if (std::string why = 写出(json_out, result.dump(indent) + "\n"); !why.empty())
+            return 失败("cannot write the outcome: " + why);
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "lawnguard-battle: %s\n", e.what());
-        return 1;
+        return 失败(e.what());
     }
     return 0;
 }

@@ -256,7 +256,7 @@ private:
 
 std::unique_ptr<段> 读全场效果段(const nlohmann::json& j, 场景& s) {
     auto sec = std::make_unique<全场效果段>();
-    for (auto& o : j.value("ops", nlohmann::json::array())) {
+    for (auto& o : 列表(j, "ops")) {
         if (!o.is_object() || !o.contains("op") || !o["op"].is_string()) throw std::runtime_error("ops 的每一项需要 op");
         const std::string 名 = o["op"].get<std::string>();
         const 操作定义* 定义 = nullptr;
@@ -281,7 +281,7 @@ std::unique_ptr<段> 读全场效果段(const nlohmann::json& j, 场景& s) {
         sec->操作们.push_back(v);
     }
     std::stable_sort(sec->操作们.begin(), sec->操作们.end(), [](const 操作项& a, const 操作项& b) { return a.秒 < b.秒; });
-    for (auto& t : j.value("day_flips", nlohmann::json::array())) sec->昼夜们.push_back(非负秒(t, "day_flips 的每一项"));
+    for (auto& t : 列表(j, "day_flips")) sec->昼夜们.push_back(非负秒(t, "day_flips 的每一项"));
     std::sort(sec->昼夜们.begin(), sec->昼夜们.end());
     if (j.contains("pause")) {
         const auto& p = j["pause"];
@@ -296,7 +296,19 @@ std::unique_ptr<段> 读全场效果段(const nlohmann::json& j, 场景& s) {
 } // namespace
 
 const 段定义& 全场效果段定义() {
-    static const 段定义 d{"全场效果", {"ops", "day_flips", "pause"}, 读全场效果段};
+    static const 段定义 d{"全场效果",
+                          {{"ops", 是列表()},
+                           {"ops[].op", 是文本()},
+                           {"ops[].second", 是数(0, k秒数最多)},
+                           {"ops[].x", 是数(k横坐标最小, k横坐标最大)},
+                           {"ops[].y", 是数(k横坐标最小, k横坐标最大)},
+                           {"ops[].row", 是整数(1, 6)},
+                           {"ops[].column", 是整数(1, 9)},
+                           {"day_flips", 是列表()},
+                           {"day_flips[]", 是数(0, k秒数最多)},
+                           {"pause", 是列表(2)},
+                           {"pause[]", 是数(0, k秒数最多)}},
+                          读全场效果段};
     return d;
 }
 

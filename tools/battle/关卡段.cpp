@@ -242,7 +242,9 @@ std::unique_ptr<段> 读关卡段(const nlohmann::json& j, 场景& s) {
 } // namespace
 
 const 段定义& 关卡段定义() {
-    static const 段定义 d{"关卡", {"level", "mowers", "spawn"}, 读关卡段};
+    static const 段定义 d{"关卡",
+                          {{"level", 是文本()}, {"mowers", 是布尔()}, {"spawn", 是布尔() | 是之一({"remove"})}},
+                          读关卡段};
     return d;
 }
 

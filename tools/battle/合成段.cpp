@@ -381,7 +381,24 @@ std::unique_ptr<段> 读合成段(const json& j, 场景& s) {
 } // namespace
 
 const 段定义& 合成段定义() {
-    static const 段定义 d{"合成", {"craft", "lock", "splice", "evolve"}, 读合成段};
+    static const 段定义 d{"合成",
+                          {{"craft", 是列表()},
+                           {"craft[]", 是文本() | 是对象()},
+                           {"craft[].return", 是整数(0, 2)},
+                           {"lock", 是列表()},
+                           {"lock[]", 是文本()},
+                           {"plants[].awake", 是布尔()},
+                           {"splice", 是列表()},
+                           {"splice[].row", 是整数(1, 6)},
+                           {"splice[].column", 是整数(1, 9)},
+                           {"splice[].second", 是数(0, k秒数最多)},
+                           {"splice[].add", 是文本()},
+                           {"evolve", 是列表()},
+                           {"evolve[].row", 是整数(1, 6)},
+                           {"evolve[].column", 是整数(1, 9)},
+                           {"evolve[].second", 是数(0, k秒数最多)},
+                           {"evolve[].presses", 是整数(1, 100)}},
+                          读合成段};
     return d;
 }
 

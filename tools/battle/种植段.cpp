@@ -337,7 +337,18 @@ std::unique_ptr<段> 读种植段(const nlohmann::json& j, 场景& s) {
 
 const 段定义& 种植段定义() {
     static const 段定义 d{"种植",
-                          {"cards", "unlock", "sow", "tombstone_variant", "tombstone_setting", "obstacle_setting"},
+                          {{"cards", 是列表()},
+                           {"cards[]", 是文本()},
+                           {"unlock", 是列表()},
+                           {"unlock[]", 是文本()},
+                           {"sow", 是列表()},
+                           {"sow[].card", 是文本()},
+                           {"sow[].row", 是整数(1, 6)},
+                           {"sow[].column", 是整数(1, 9)},
+                           {"sow[].second", 是数(0, k秒数最多)},
+                           {"tombstone_variant", 是整数(11, 45)},
+                           {"tombstone_setting", 是整数(1, 4)},
+                           {"obstacle_setting", 是整数(1, 4)}},
                           读种植段};
     return d;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "engine/core/SceneTree.h"
 #include "game/GameSetup.h"
 #include "game/battle/mk.h"
+#include "game/battle/出怪.h"
 #include "game/cards/Mk卡牌目录.h"
 #include "game/battle/父游戏场景.h"
 #include "game/battle/草坪几何.h"
@@ -82,65 +84,72 @@ int need_int(const nlohmann::json& j, const char* key, int lo, int hi) {
         throw std::runtime_error(std::string(key) + " 应在 " + std::to_string(lo) + ".." + std::to_string(hi));
     return v;
 }
+
+/// Every declaration: the core's and each section's.
+const std::vector<const std::vector<键声明>*>& 所有键() {
+    static const std::vector<const std::vector<键声明>*> all = [] {
+        std::vector<const std::vector<键声明>*> v{&核心键()};
+        for (const 段定义& d : 所有段()) v.push_back(&d.键);
+        return v;
+    }();
+    return all;
+}
+
+/// A position rounded to hundredths, as long as that stays a finite number.
+double 两位(double x) {
+    double r = std::round(x * 100) / 100;
+    return std::isfinite(r) ? r : x;
+}
 } // namespace
 
 场景 读场景(const nlohmann::json& j) {
-    if (!j.is_object()) throw std::runtime_error("场景文件应是一个 JSON 对象");
+    检查(j, 所有键());
     场景 s;
     s.名称 = j.value("name", s.名称);
     if (j.contains("rows")) s.行数 = need_int(j, "rows", 5, 6);
     s.白天 = j.value("day", true);
     if (j.contains("sun")) s.阳光 = need_int(j, "sun", 0, 1000000);
-    if (j.contains("seed")) {
-        if (!j["seed"].is_number_unsigned() && !j["seed"].is_number_integer()) throw std::runtime_error("seed 应是整数");
-        s.种子 = j["seed"].get<uint64_t>();
-    }
+    if (j.contains("seed")) s.种子 = j["seed"].get<uint64_t>();
     if (j.contains("seconds")) {
-        if (!j["seconds"].is_number() || j["seconds"].get<double>() <= 0) throw std::runtime_error("seconds 应是正数");
+        if (j["seconds"].get<double>() <= 0) throw std::runtime_error("seconds 应是正数");
         s.秒数 = j["seconds"].get<double>();
     }
     if (j.contains("time_scale")) {
-        double v = j["time_scale"].is_number() ? j["time_scale"].get<double>() : 0;
+        double v = j["time_scale"].get<double>();
         if (v != 1 && v != 2) throw std::runtime_error("time_scale 只能是 1 或 2");
         s.倍速 = v;
     }
     if (j.contains("multiplier")) s.出怪倍率 = need_int(j, "multiplier", 0, 100);
     s.进家即停 = j.value("stop_at_house", true);
-    if (j.contains("lanes")) {
-        for (auto& l : j["lanes"]) {
-            std::string t = l.get<std::string>();
-            if (t != "陆路" && t != "水路") throw std::runtime_error("lanes 只能是 \"陆路\" 或 \"水路\"");
-            s.行类型.push_back(t);
-        }
-        if (s.行类型.size() > 6) throw std::runtime_error("lanes 最多 6 行");
-    }
-    for (auto& p : j.value("plants", nlohmann::json::array())) {
+    for (auto& l : 列表(j, "lanes")) s.行类型.push_back(l.get<std::string>());
+    for (auto& p : 列表(j, "plants")) {
         植物项 v;
-        if (!p.contains("name") || !p["name"].is_string()) throw std::runtime_error("每株植物需要 name");
+        if (!p.contains("name")) throw std::runtime_error("每株植物需要 name");
         v.名称 = p["name"].get<std::string>();
         v.行 = need_int(p, "row", 1, s.行数);
         v.列 = need_int(p, "column", 1, 9);
-        if (p.contains("second")) {
-            if (!p["second"].is_number() || p["second"].get<double>() < 0) throw std::runtime_error("植物的 second 应是非负数");
-            v.秒 = p["second"].get<double>();
-        }
+        if (p.contains("second")) v.秒 = p["second"].get<double>();
         s.植物.push_back(v);
     }
     std::stable_sort(s.植物.begin(), s.植物.end(), [](const 植物项& a, const 植物项& b) { return a.秒 < b.秒; });
-    for (auto& e : j.value("enemies", nlohmann::json::array())) {
+    const std::vector<std::string> 种类 = 出怪模块::所有键();
+    size_t 总数 = 0;
+    const auto& 敌人们 = 列表(j, "enemies");
+    for (size_t i = 0; i < 敌人们.size(); ++i) {
+        const auto& e = 敌人们[i];
         敌人项 v;
-        if (!e.contains("kind") || !e["kind"].is_string()) throw std::runtime_error("每个敌人需要 kind");
+        if (!e.contains("kind")) throw std::runtime_error("每个敌人需要 kind");
         v.种类 = e["kind"].get<std::string>();
+        // A kind is a spawn key; a scene path is checked against the registry when the battle is built.
+        if (v.种类.rfind("资源/", 0) != 0 && std::find(种类.begin(), 种类.end(), v.种类) == 种类.end())
+            throw std::runtime_error("enemies[" + std::to_string(i) + "].kind: unknown kind " +
+                                     截短(e["kind"].dump(), 60));
         if (e.contains("row")) v.行 = need_int(e, "row", 0, s.行数);
-        if (e.contains("second")) {
-            if (!e["second"].is_number() || e["second"].get<double>() < 0) throw std::runtime_error("second 应是非负数");
-            v.秒 = e["second"].get<double>();
-        }
-        if (e.contains("x")) {
-            if (!e["x"].is_number()) throw std::runtime_error("x 应是数");
-            v.横坐标 = e["x"].get<double>();
-        }
-        int count = e.contains("count") ? need_int(e, "count", 1, 10000) : 1;
+        if (e.contains("second")) v.秒 = e["second"].get<double>();
+        if (e.contains("x")) v.横坐标 = e["x"].get<double>();
+        const int count = e.contains("count") ? e["count"].get<int>() : 1;
+        if ((总数 += static_cast<size_t>(count)) > k敌人最多)
+            throw std::runtime_error("enemies 合计超过 " + std::to_string(k敌人最多) + " 个");
         for (int i = 0; i < count; ++i) s.敌人.push_back(v);
     }
     std::stable_sort(s.敌人.begin(), s.敌人.end(), [](const 敌人项& a, const 敌人项& b) { return a.秒 < b.秒; });
@@ -150,28 +159,45 @@ int need_int(const nlohmann::json& j, const char* key, int lo, int hi) {
     return s;
 }
 
-const std::vector<std::string>& 核心键() {
-    static const std::vector<std::string> 键 = {"name",       "rows",       "day",           "lanes",  "sun",
-                                               "seed",       "seconds",    "time_scale",    "multiplier",
-                                               "stop_at_house", "plants", "enemies"};
+const std::vector<键声明>& 核心键() {
+    static const std::vector<键声明> 键 = {
+        {"name", 是文本()},
+        {"rows", 是整数(5, 6)},
+        {"day", 是布尔()},
+        {"lanes", 是列表(6)},
+        {"lanes[]", 是之一({"陆路", "水路"})},
+        {"sun", 是整数(0, 1000000)},
+        {"seed", 是整数(0, 18446744073709551615.0L)},
+        {"seconds", 是数(0, k秒数最多)},
+        {"time_scale", 是数(1, 2)},
+        {"multiplier", 是整数(0, 100)},
+        {"stop_at_house", 是布尔()},
+        {"plants", 是列表(k植物最多)},
+        {"plants[].name", 是文本()},
+        {"plants[].row", 是整数(1, 6)},
+        {"plants[].column", 是整数(1, 9)},
+        {"plants[].second", 是数(0, k秒数最多)},
+        {"enemies", 是列表(k敌人最多)},
+        {"enemies[].kind", 是文本()},
+        {"enemies[].row", 是整数(0, 6)},
+        {"enemies[].second", 是数(0, k秒数最多)},
+        {"enemies[].x", 是数(k横坐标最小, k横坐标最大)},
+        {"enemies[].count", 是整数(1, k敌人最多)},
+    };
     return 键;
 }
 
-场景 读场景文件(const std::string& 路径) {
-    std::ifstream in(路径);
-    if (!in) throw std::runtime_error("打不开场景文件 " + 路径);
-    nlohmann::json j;
-    try {
-        in >> j;
-    } catch (const nlohmann::json::exception& e) {
-        throw std::runtime_error("场景文件不是有效的 JSON: " + std::string(e.what()));
-    }
+场景 读场景文本(const std::string& 文本) {
+    static const int 层数 = 最深(所有键());
+    nlohmann::json j = 解析(文本, 层数);
     try {
         return 读场景(j);
     } catch (const nlohmann::json::exception& e) {
         throw std::runtime_error("场景文件字段类型不对: " + std::string(e.what()));
     }
 }
+
+场景 读场景文件(const std::string& 路径) { return 读场景文本(读文件(路径)); }
 
 战斗::战斗(const 场景& s) : s_(s) {
     for (const 段定义& d : 所有段()) 段_.push_back(d.读(s_.原文, s_));
@@ -347,7 +373,7 @@ nlohmann::json 战斗::结果() const {
         if (!p || p->is_queued_for_deletion() || !p->is_inside_tree()) continue;
         json entry = {{"name", p->名称.empty() ? p->name() : p->名称},
                       {"row", p->行数},
-                      {"x", std::round(p->global_position().x * 100) / 100},
+                      {"x", 两位(p->global_position().x)},
                       {"hp", p->血量}};
         for (auto& sec : 段_) sec->写植物(*this, *p, entry);
         plants.push_back(std::move(entry));
@@ -357,7 +383,7 @@ nlohmann::json 战斗::结果() const {
         if (!z || z->is_queued_for_deletion() || z->在预览中()) continue;
         json entry = {{"name", z->名称},
                       {"row", z->行数},
-                      {"x", std::round(z->global_position().x * 100) / 100},
+                      {"x", 两位(z->global_position().x)},
                       {"hp", z->血量},
                       {"armor", z->饰品1血量 + z->饰品2血量}};
         for (auto& sec : 段_) sec->写僵尸(*this, *z, entry);

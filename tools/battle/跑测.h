@@ -47,8 +47,17 @@ struct 场景 {
     nlohmann::json 原文 = nlohmann::json::object();
 };
 
-/// Reads a scenario; throws std::runtime_error with a readable reason on a bad file.
+/// The scenario's caps (README): one day of game time; a few screen widths around the lawn; the
+/// crowd the engine still plays at a useful speed (all entries' `count` together).
+constexpr double k秒数最多 = 86400;
+constexpr double k横坐标最小 = -1600, k横坐标最大 = 4800;
+constexpr size_t k植物最多 = 200;
+constexpr size_t k敌人最多 = 3000;
+
+/// Reads a scenario; throws std::runtime_error with a readable reason on a bad file (the strict
+/// format of 场景格式.h first, then each field's meaning).
 场景 读场景(const nlohmann::json& j);
+场景 读场景文本(const std::string& 文本);
 场景 读场景文件(const std::string& 路径);
 
 /// One battle in its own headless tree (mk is global: one battle at a time).

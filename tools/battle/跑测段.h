@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tools/battle/场景格式.h"
+
 class 父游戏场景;
 class 父植物;
 class 父僵尸原版;
@@ -50,8 +52,10 @@ public:
 
 struct 段定义 {
     const char* 名称;
-    /// The top-level scenario keys it reads.
-    std::vector<std::string> 键;
+    /// Every scenario key it reads, top-level and nested ("plants[].hp"), with its shape
+    /// (场景格式.h): the scenario is checked against all sections' keys before any section reads
+    /// it, so a key no section declares is refused.
+    std::vector<键声明> 键;
     /// Reads the section from the whole scenario text; throws std::runtime_error with a readable
     /// reason on a bad value. The core fields are already read into the scenario; a section may set
     /// the defaults it owns there (a level run's seconds).
@@ -62,6 +66,6 @@ struct 段定义 {
 const std::vector<段定义>& 所有段();
 
 /// The scenario keys the core reads (rows, sun, plants, enemies...).
-const std::vector<std::string>& 核心键();
+const std::vector<键声明>& 核心键();
 
 } // namespace 跑测

@@ -253,7 +253,7 @@ private:
 
 std::unique_ptr<段> 读道具段(const nlohmann::json& j, 场景& s) {
     auto sec = std::make_unique<道具段>();
-    for (auto& p : j.value("plants", nlohmann::json::array())) {
+    for (auto& p : 列表(j, "plants")) {
         if (!p.is_object() || (!p.contains("hp") && !p.contains("first_production"))) continue;
         道具段::植物设定 v{{整数(p, "row", 1, s.行数), 整数(p, "column", 1, 9)}, {}, {}};
         if (p.contains("hp")) v.血量 = 整数(p, "hp", 1, 1000000);
@@ -277,13 +277,13 @@ std::unique_ptr<段> 读道具段(const nlohmann::json& j, 场景& s) {
         if (sec->新铲子 != "火爆熔岩铲子" && sec->新铲子 != "豌豆铲" && sec->新铲子 != "阳光铲")
             throw std::runtime_error("fused_shovel 只能是 火爆熔岩铲子, 豌豆铲 或 阳光铲");
     }
-    for (auto& g : j.value("graves", nlohmann::json::array())) sec->墓碑们.push_back(读格(g, s.行数));
+    for (auto& g : 列表(j, "graves")) sec->墓碑们.push_back(读格(g, s.行数));
     struct 排 {
         double 秒;
         std::function<void()> 加;
     };
     std::vector<排> 待;
-    for (auto& e : j.value("tools", nlohmann::json::array())) {
+    for (auto& e : 列表(j, "tools")) {
         if (!e.is_object() || !e.contains("tool") || !e["tool"].is_string()) throw std::runtime_error("每次 tools 需要 tool");
         std::string 名 = e["tool"].get<std::string>();
         道具键(名);
@@ -291,7 +291,7 @@ std::unique_ptr<段> 读道具段(const nlohmann::json& j, 场景& s) {
         double 秒 = 秒数(e, "tools");
         待.push_back({秒, [p = sec.get(), 名, g, 秒] { p->加道具(名, g, 秒); }});
     }
-    for (auto& e : j.value("swaps", nlohmann::json::array())) {
+    for (auto& e : 列表(j, "swaps")) {
         if (!e.is_object() || !e.contains("from") || !e.contains("to")) throw std::runtime_error("每次 swaps 需要 from 和 to");
         格位 a = 读格(e["from"], s.行数), b = 读格(e["to"], s.行数);
         double 秒 = 秒数(e, "swaps");
@@ -305,7 +305,31 @@ std::unique_ptr<段> 读道具段(const nlohmann::json& j, 场景& s) {
 } // namespace
 
 const 段定义& 道具段定义() {
-    static const 段定义 d{"道具", {"auto_collect", "graves", "fused_shovel", "tools", "swap_card", "swaps"}, 读道具段};
+    // A cell is {"row", "column"} or [row, column].
+    auto 格 = [](const std::string& p) {
+        return std::vector<键声明>{{p, 是对象() | 是列表(2)},
+                                   {p + ".row", 是整数(1, 6)},
+                                   {p + ".column", 是整数(1, 9)},
+                                   {p + "[]", 是整数(1, 9)}};
+    };
+    static const 段定义 d = [&] {
+        std::vector<键声明> 键{{"plants[].hp", 是整数(1, 1000000)},
+                               {"plants[].first_production", 是布尔()},
+                               {"auto_collect", 是布尔()},
+                               {"graves", 是列表()},
+                               {"fused_shovel", 是之一({"火爆熔岩铲子", "豌豆铲", "阳光铲"})},
+                               {"tools", 是列表()},
+                               {"tools[].tool", 是之一({"铲子", "锤子", "水壶", "1", "2", "4"})},
+                               {"tools[].row", 是整数(1, 6)},
+                               {"tools[].column", 是整数(1, 9)},
+                               {"tools[].second", 是数(0, k秒数最多)},
+                               {"swap_card", 是布尔()},
+                               {"swaps", 是列表()},
+                               {"swaps[].second", 是数(0, k秒数最多)}};
+        for (const char* p : {"graves[]", "swaps[].from", "swaps[].to"})
+            for (auto& k : 格(p)) 键.push_back(k);
+        return 段定义{"道具", std::move(键), 读道具段};
+    }();
     return d;
 }
 

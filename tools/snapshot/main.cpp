@@ -11,7 +11,9 @@
 //   F state                 prints the state after F frames as one JSON line
 // --state prints the state after the last frame too. Each run plays with player files of its own, in
 // a fresh folder (inside LAWNGUARD_DATA_DIR when set) removed at the end: a run never touches the
-// player's files nor sees an earlier run's.
+// player's files nor sees an earlier run's. Errors go to stderr. Exit status: 0 the picture was
+// written; 1 the run failed (SDL, the player-files folder, writing the PNG); 2 a bad command line or
+// input file (unreadable, a directory, a bad line, a frame past 1000000).
 #include <SDL.h>
 #include <stdlib.h>
 
@@ -59,10 +61,19 @@ bool parse_int(const std::string& s, long& out) {
     }
 }
 
+/// Frames a run or an input line may name: about four and a half hours of game at 60 Hz. Checked
+/// before any arithmetic on a frame number.
+constexpr long kMaxFrames = 1'000'000;
+
 bool load_script(const std::string& path, std::map<long, std::vector<Command>>& out) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        std::fprintf(stderr, "lawnguard-snapshot: %s is a directory, not an input file\n", path.c_str());
+        return false;
+    }
     std::ifstream in(path);
     if (!in) {
-        std::printf("lawnguard-snapshot: cannot read %s\n", path.c_str());
+        std::fprintf(stderr, "lawnguard-snapshot: cannot read %s\n", path.c_str());
         return false;
     }
     std::string line;
@@ -72,11 +83,12 @@ bool load_script(const std::string& path, std::map<long, std::vector<Command>>& 
         std::string frame_s, word;
         if (!(words >> frame_s)) continue;
         auto bad = [&](const char* why) {
-            std::printf("lawnguard-snapshot: %s:%d: %s\n", path.c_str(), number, why);
+            std::fprintf(stderr, "lawnguard-snapshot: %s:%d: %s\n", path.c_str(), number, why);
             return false;
         };
         long frame = 0;
-        if (!parse_int(frame_s, frame) || frame < 0) return bad("the frame must be a whole number >= 0");
+        if (!parse_int(frame_s, frame) || frame < 0 || frame > kMaxFrames)
+            return bad("the frame must be a whole number from 0 to 1000000");
         if (!(words >> word)) return bad("a frame needs an action");
         Command c;
         if (word == "text") {
@@ -116,6 +128,10 @@ bool load_script(const std::string& path, std::map<long, std::vector<Command>>& 
             c.press = false;
             out[frame + 1].push_back(c);
         }
+    }
+    if (in.bad()) {
+        std::fprintf(stderr, "lawnguard-snapshot: cannot read %s\n", path.c_str());
+        return false;
     }
     return true;
 }
@@ -195,14 +211,15 @@ int main(int argc, char** argv) {
         else args.push_back(argv[i]);
     }
     if (args.size() < 3 || args.size() > 4) {
-        std::printf("usage: lawnguard-snapshot SCENE_PATH FRAMES OUT.png [INPUT_FILE] [--state]\n");
+        std::fprintf(stderr, "usage: lawnguard-snapshot SCENE_PATH FRAMES OUT.png [INPUT_FILE] [--state]\n");
         return 2;
     }
     std::string scene = args[0], out = args[2];
     if (scene == "game") scene = kLawnguardFirstScene;
     long frames = 0;
-    if (!parse_int(args[1], frames) || frames < 0) {
-        std::printf("lawnguard-snapshot: FRAMES must be a whole number >= 0, not \"%s\"\n", args[1].c_str());
+    if (!parse_int(args[1], frames) || frames < 0 || frames > kMaxFrames) {
+        std::fprintf(stderr, "lawnguard-snapshot: FRAMES must be a whole number from 0 to 1000000, not \"%.60s\"\n",
+                     args[1].c_str());
         return 2;
     }
     std::map<long, std::vector<Command>> script;
@@ -210,12 +227,12 @@ int main(int argc, char** argv) {
 
     RunFolder data;
     if (data.path.empty()) {
-        std::printf("lawnguard-snapshot: cannot make a folder for the run's player files\n");
+        std::fprintf(stderr, "lawnguard-snapshot: cannot make a folder for the run's player files\n");
         return 1;
     }
     SDL_SetMainReady();
     if (SDL_Init(0) != 0) {
-        std::printf("lawnguard-snapshot: SDL failed to start: %s\n", SDL_GetError());
+        std::fprintf(stderr, "lawnguard-snapshot: SDL failed to start: %s\n", SDL_GetError());
         return 1;
     }
     int rc = 0;
@@ -232,7 +249,7 @@ int main(int argc, char** argv) {
         register_demo_scene(tree.resources());
         lawnguard_register(tree.resources(), tree);
         if (!tree.resources().has(scene)) {
-            std::printf("lawnguard-snapshot: no scene registered at %s; drawing the demo\n", scene.c_str());
+            std::fprintf(stderr, "lawnguard-snapshot: no scene registered at %s; drawing the demo\n", scene.c_str());
             scene = "demo";
         }
         tree.set_current_scene(tree.resources().instantiate(scene));
@@ -249,7 +266,7 @@ int main(int argc, char** argv) {
         target.render(tree);
         std::string error;
         if (!target.save_png(out, &error)) {
-            std::printf("lawnguard-snapshot: %s\n", error.c_str());
+            std::fprintf(stderr, "lawnguard-snapshot: %s\n", error.c_str());
             rc = 1;
         } else {
             std::printf("lawnguard-snapshot: %s after %ld frames -> %s\n", scene.c_str(), frames, out.c_str());
