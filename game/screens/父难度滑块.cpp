@@ -4,9 +4,6 @@
 
 #include "engine/ui/HSlider.h"
 #include "game/battle/mk.h"
-#include "game/screens/存档记录.h"
-
-eng::HSlider* 父难度滑块::滑块() const { return get<eng::HSlider>("HSlider"); }
 
 void 父难度滑块::on_enter_tree() {
     _自我读取();
@@ -36,13 +33,4 @@ void 父难度滑块::_同步滑块数据到全局模块(double v) {
 void 父难度滑块::_on_HSlider_drag_ended(bool) {
     if (auto* s = 滑块()) _同步滑块数据到全局模块(s->value());
     _自我保存();
-}
-
-void 父难度滑块::_自我保存() {
-    if (auto* s = 滑块()) 存档::写(name(), Saved滑块{.滑块值 = s->value()});
-}
-
-void 父难度滑块::_自我读取() {
-    auto* s = 滑块();
-    if (auto r = 存档::读<Saved滑块>(name()); r && s) s->set_value(r->滑块值);
 }

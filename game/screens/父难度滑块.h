@@ -5,17 +5,13 @@
 // slider's range and step before it reaches mk.
 #include <string>
 
-#include "engine/core/Node2D.h"
+#include "game/screens/存档滑块.h"
 
-namespace eng {
-class HSlider;
-}
-
-class 父难度滑块 : public eng::Node2D {
+class 父难度滑块 : public 存档滑块 {
     ENG_NODE(父难度滑块)
 public:
     explicit 父难度滑块(std::string name = "父难度滑块", std::string 名称 = "")
-        : eng::Node2D(std::move(name)), 难度名称(std::move(名称)) {}
+        : 存档滑块(std::move(name)), 难度名称(std::move(名称)) {}
 
     /// "僵尸血量倍率", "障碍物数量", "出怪倍率" or "墓碑数量"; "" feeds nothing.
     std::string 难度名称;
@@ -23,12 +19,9 @@ public:
     /// The zombie hit-point factor of health positions 1 to 6.
     static constexpr double 血量倍率表[6] = {1, 0.2, 0.5, 1.5, 2, 4};
 
-    eng::HSlider* 滑块() const;
     /// Copies a slider value into mk by `难度名称` (a health value other than 1 to 6 changes nothing).
     void _同步滑块数据到全局模块(double v);
     void _on_HSlider_drag_ended(bool changed);
-    void _自我保存();
-    void _自我读取();
 
 protected:
     父难度滑块(const 父难度滑块&) = default;

@@ -2,9 +2,6 @@
 
 #include "engine/audio/AudioBus.h"
 #include "engine/ui/HSlider.h"
-#include "game/screens/存档记录.h"
-
-eng::HSlider* 父音量滑块::滑块() const { return get<eng::HSlider>("HSlider"); }
 
 void 父音量滑块::on_enter_tree() {
     _自我读取();
@@ -25,13 +22,3 @@ void 父音量滑块::_on_HSlider_value_changed(double v) {
 }
 
 void 父音量滑块::_on_HSlider_drag_ended(bool) { _自我保存(); }
-
-void 父音量滑块::_自我保存() {
-    if (auto* s = 滑块()) 存档::写(name(), Saved滑块{.滑块值 = s->value()});
-}
-
-void 父音量滑块::_自我读取() {
-    auto* s = 滑块();
-    // The slider's own range and step take the stored value first.
-    if (auto r = 存档::读<Saved滑块>(name()); r && s) s->set_value(r->滑块值);
-}

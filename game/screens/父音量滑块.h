@@ -5,26 +5,19 @@
 // and step first, and is saved at the end of a drag.
 #include <string>
 
-#include "engine/core/Node2D.h"
+#include "game/screens/存档滑块.h"
 
-namespace eng {
-class HSlider;
-}
-
-class 父音量滑块 : public eng::Node2D {
+class 父音量滑块 : public 存档滑块 {
     ENG_NODE(父音量滑块)
 public:
     explicit 父音量滑块(std::string name = "父音量滑块", std::string 总线 = "音效")
-        : eng::Node2D(std::move(name)), 音频总线(std::move(总线)) {}
+        : 存档滑块(std::move(name)), 音频总线(std::move(总线)) {}
 
     /// "音效" or "BGM".
     std::string 音频总线;
 
-    eng::HSlider* 滑块() const;
     void _on_HSlider_value_changed(double v);
     void _on_HSlider_drag_ended(bool changed);
-    void _自我保存();
-    void _自我读取();
 
 protected:
     父音量滑块(const 父音量滑块&) = default;

@@ -2,6 +2,7 @@
 // the achievement badges and the backpack.
 #include "engine/core/AnimationPlayer.h"
 #include "engine/ui/Label.h"
+#include "game/battle/父游戏场景.h"
 #include "game/cards/父卡牌.h"
 #include "game/cards/父库中卡牌.h"
 #include "game/scenes/战斗场景.h"
@@ -96,6 +97,21 @@ TEST_F(侧界面, TheIndexLeadsToTheScreensAndBack) {
     节点<eng::BaseButton>("关闭按钮")->button_down.emit();
     f.step();
     EXPECT_EQ(当前()->name(), "主菜单界面");
+}
+
+TEST_F(侧界面, ThePauseMenusAlmanacIsTheIndexAndLeavesTheBattleUnpaused) {
+    auto* battle = dynamic_cast<父游戏场景*>(打开(k测试关卡));
+    f.step(5);
+    battle->_暂停和继续();
+    ASSERT_TRUE(f.tree->paused());
+    battle->_on_查看图鉴按钮_button_up();
+    auto* index = battle->get<图鉴索引界面>("图鉴索引界面");
+    ASSERT_NE(index, nullptr);
+    EXPECT_TRUE(index->visible());
+    index->get<eng::BaseButton>("查看僵尸")->button_up.emit();
+    f.step();
+    EXPECT_EQ(当前()->name(), "僵尸图鉴界面");
+    EXPECT_FALSE(f.tree->paused()) << "the screens after a battle run";
 }
 
 TEST_F(侧界面, FourPressesBringTheHelpBackToItsFirstPage) {
