@@ -71,6 +71,10 @@ void 父游戏场景::wire() {
     wire_end();
 }
 
+void 父游戏场景::on_exit_tree() {
+    if (tree()) tree()->set_paused(false);
+}
+
 void 父游戏场景::on_ready() {
     wire();
     if (auto* cam = 镜头()) cam->make_current();

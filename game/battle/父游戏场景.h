@@ -153,6 +153,9 @@ public:
 
 protected:
     void on_ready() override;
+    /// A pause ends with the battle, whichever control leaves it (the almanac index over the pause
+    /// menu leads straight to other screens).
+    void on_exit_tree() override;
 
 private:
     void wire();
