@@ -22,13 +22,6 @@ struct 主菜单 : 界面夹具 {
     std::string 名字标签() { return 节点<eng::Label>("左侧按钮/存档新/当前用户名")->text(); }
     void 按下(const std::string& path) { 节点<eng::BaseButton>(path)->button_down.emit(); }
     void 松开(const std::string& path) { 节点<eng::BaseButton>(path)->button_up.emit(); }
-    /// Clicks into a text box and types, as a player would.
-    void 输入(const std::string& path, const std::string& text) {
-        节点<eng::LineEdit>(path)->set_text("");
-        点(path);
-        f.tree->inject_text(text);
-        f.step();
-    }
 };
 
 TEST_F(主菜单, TheGameOpensOnTheLoadingScreenWhichHandsOverToTheStartUpScreen) {

@@ -7,10 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioBus.h"
 #include "engine/backend/headless/Headless.h"
 #include "engine/core/Control.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneTree.h"
+#include "engine/draw/Display.h"
+#include "engine/ui/HSlider.h"
+#include "engine/ui/LineEdit.h"
 #include "game/GameSetup.h"
 #include "game/battle/mk.h"
 
@@ -56,5 +60,34 @@ struct 界面夹具 : ::testing::Test {
         auto* c = 节点<eng::Control>(path);
         ASSERT_NE(c, nullptr) << path;
         f.tree->click("sbzj", c->global_position() + c->size() * 0.5);
+    }
+    /// Clicks into a text box and types, as a player would.
+    void 输入(const std::string& path, const std::string& text) {
+        节点<eng::LineEdit>(path)->set_text("");
+        点(path);
+        f.tree->inject_text(text);
+        f.step();
+    }
+    /// Drags the slider of a widget to a value, as a player's drag would end there.
+    void 拖到(const std::string& widget, double v) {
+        auto* s = 节点<eng::HSlider>(widget + "/HSlider");
+        ASSERT_NE(s, nullptr) << widget;
+        s->set_value(v);
+        s->drag_ended.emit(true);
+    }
+};
+
+/// The same with a window the settings act on and the buses at their defaults.
+struct 窗口夹具 : 界面夹具 {
+    eng::HeadlessDisplay window;
+    void SetUp() override {
+        界面夹具::SetUp();
+        eng::set_display(&window);
+        eng::audio_buses().reset();
+    }
+    void TearDown() override {
+        eng::set_display(nullptr);
+        eng::audio_buses().reset();
+        界面夹具::TearDown();
     }
 };

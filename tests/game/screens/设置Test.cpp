@@ -16,25 +16,9 @@
 
 namespace {
 
-struct 设置 : 界面夹具 {
-    eng::HeadlessDisplay window;
-    void SetUp() override {
-        界面夹具::SetUp();
-        eng::set_display(&window);
-        eng::audio_buses().reset();
-    }
-    void TearDown() override {
-        eng::set_display(nullptr);
-        eng::audio_buses().reset();
-        界面夹具::TearDown();
-    }
+struct 设置 : 窗口夹具 {
     父选择框* 框(const std::string& path) { return 节点<父选择框>(path); }
     eng::HSlider* 滑块(const std::string& widget) { return 节点<eng::HSlider>(widget + "/HSlider"); }
-    /// Drags a slider to a value, as a player's drag would end there.
-    void 拖到(const std::string& widget, double v) {
-        滑块(widget)->set_value(v);
-        滑块(widget)->drag_ended.emit(true);
-    }
     static double 总线(const char* bus) { return eng::audio_buses().volume_db(eng::audio_buses().index(bus)); }
 };
 

@@ -1,11 +1,7 @@
 // What a player sets and wins comes back after the game is quit and started again: the name, the
 // command, the settings, a level's clear and the seed bar of the last battle.
-#include "engine/audio/AudioBus.h"
 #include "engine/core/Resources.h"
-#include "engine/draw/Display.h"
-#include "engine/ui/HSlider.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/LineEdit.h"
 #include "game/battle/父游戏场景.h"
 #include "game/cards/父卡牌.h"
 #include "game/screens/主菜单界面.h"
@@ -15,29 +11,7 @@
 
 namespace {
 
-struct 再开 : 界面夹具 {
-    eng::HeadlessDisplay window;
-    void SetUp() override {
-        界面夹具::SetUp();
-        eng::set_display(&window);
-        eng::audio_buses().reset();
-    }
-    void TearDown() override {
-        eng::set_display(nullptr);
-        eng::audio_buses().reset();
-        界面夹具::TearDown();
-    }
-    void 输入(const std::string& path, const std::string& text) {
-        节点<eng::LineEdit>(path)->set_text("");
-        点(path);
-        f.tree->inject_text(text);
-        f.step();
-    }
-    void 拖到(const std::string& widget, double v) {
-        auto* s = 节点<eng::HSlider>(widget + "/HSlider");
-        s->set_value(v);
-        s->drag_ended.emit(true);
-    }
+struct 再开 : 窗口夹具 {
     父游戏场景* 战斗() { return dynamic_cast<父游戏场景*>(当前()); }
     void 到选卡() {
         for (int i = 0; i < 2000 && 战斗()->游戏进程 != "选卡"; ++i) f.step();
