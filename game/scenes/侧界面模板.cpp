@@ -161,7 +161,7 @@ std::vector<条目> 敌人条目(const eng::ResourceRegistry& r, const std::vect
         auto 卡 = std::make_unique<父卡牌>(k + "卡牌");
         auto 装好 = 卡牌模板::装成卡牌(std::move(卡), "资源/僵尸/" + k + "/" + k + "卡牌");
         if (auto* c = dynamic_cast<父卡牌*>(装好.get())) c->植物 = {模板};
-        if (auto* price = 装好->get<eng::Node2D>("价格")) price->hide();
+        卡牌模板::去掉价格(装好.get());
         auto obj = r.instantiate(模板);
         auto* f = dynamic_cast<战场对象*>(obj.get());
         auto* z = dynamic_cast<父僵尸原版*>(obj.get());

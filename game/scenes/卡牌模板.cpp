@@ -87,6 +87,8 @@ eng::Animation 抛物线(double 长度, double 宽, double 高) {
     return a;
 }
 
+constexpr Rect2 k价格框{4, 52, 40, 13};
+
 /// The face of a card: its frame, a plant glyph and the plant's name; the price box at the bottom.
 eng::Node2D* 画卡面(eng::Node* 卡, const std::string& 植物名, bool 合成, bool 机甲) {
     auto* pic = 战斗模板::part(卡, "卡牌底图");
@@ -95,14 +97,14 @@ eng::Node2D* 画卡面(eng::Node* 卡, const std::string& 植物名, bool 合成
     pic->look.round_rect(Rect2(0, 0, 卡牌大小.x, 卡牌大小.y), 5, 底).outlined(边, 2);
     pic->look.circle({24, 14}, 9, 边.lerp(Color{1, 1, 1, 1}, 0.3f));
     写名字(pic->look, 植物名, 25);
-    pic->look.rect(Rect2(4, 52, 40, 13), 配色::价格底);
+    pic->look.rect(k价格框, 配色::价格底);
     return pic;
 }
 
 eng::Label* 价格标签(eng::Node* parent) {
     auto* price = parent->make_child<eng::Label>("价格", "0", 11);
-    price->set_position({4, 52});
-    price->set_size({40, 13});
+    price->set_position(k价格框.pos);
+    price->set_size(k价格框.size);
     price->set_align(eng::TextAlign::Center);
     price->set_vcenter(true);
     price->set_color(配色::字);
@@ -266,6 +268,17 @@ std::unique_ptr<eng::Node> 构建铲子(const std::string& 名) {
 
 std::unique_ptr<eng::Node> 装成卡牌(std::unique_ptr<父卡牌> 卡, const std::string& 卡牌路径) {
     return 构建卡牌(卡牌路径, std::move(卡));
+}
+
+void 去掉价格(eng::Node* 卡) {
+    if (!卡) return;
+    if (auto* price = 卡->get<eng::Node2D>("价格")) price->hide();
+    if (auto* pic = 卡->get<eng::Node2D>("卡牌底图")) {
+        auto& shapes = pic->look.shapes;
+        std::erase_if(shapes, [](const eng::Shape& s) {
+            return s.kind == eng::ShapeKind::Rect && s.pos == k价格框.pos && s.size == k价格框.size;
+        });
+    }
 }
 
 std::string 植物路径(const std::string& 卡牌路径) {

@@ -30,6 +30,9 @@ inline constexpr double 卡牌间距 = 50;
 /// Dresses a card of its own class as the card scene at `卡牌路径` (face, price, bar, area, button,
 /// entrance animations; the plant beside it).
 std::unique_ptr<eng::Node> 装成卡牌(std::unique_ptr<父卡牌> 卡, const std::string& 卡牌路径);
+/// Takes the price off a dressed card (its label and the box behind it), for cards that cost nothing
+/// to show, like the almanac's zombies.
+void 去掉价格(eng::Node* 卡);
 /// The plant template of a card scene ("" for a path that is no card scene).
 std::string 植物路径(const std::string& 卡牌路径);
 /// The cooldown of a card by name (750 unless listed).
