@@ -314,6 +314,8 @@ std::optional<Record> RecordStore::load(const std::string& name, std::string_vie
     return r;
 }
 
+std::string RecordStore::set_aside(const std::string& name) const { return move_aside(file_for(name)); }
+
 bool RecordStore::exists(const std::string& name) const {
     std::error_code ec;
     return std::filesystem::is_regular_file(file_for(name), ec);

@@ -84,6 +84,9 @@ public:
     /// file is renamed aside ("<file>.unreadable", then "-2"...) under a name no record uses, so the
     /// defaults its reader saves later never replace those bytes. Never fatal.
     std::optional<Record> load(const std::string& name, std::string_view kind = {}) const;
+    /// Renames the file of `name` aside as `load` does with an unreadable one (for a record its reader
+    /// cannot use); says where it went, for the caller's line.
+    std::string set_aside(const std::string& name) const;
     bool exists(const std::string& name) const;
     /// Deletes the record's file; false when there was none.
     bool remove(const std::string& name) const;

@@ -88,7 +88,7 @@ void Mk存档::写入过关记录() {
         if (!过关) continue;
         auto 原 = eng::RecordStore().load(按钮名);
         if (原 && 原->kind() != Saved关卡按钮::类型) continue;  // another object's file
-        Saved关卡按钮 r = 原 ? Saved关卡按钮::从记录(*原).value_or(Saved关卡按钮{}) : Saved关卡按钮{};
+        Saved关卡按钮 r = 原 ? 存档::解读<Saved关卡按钮>(按钮名, *原).value_or(Saved关卡按钮{}) : Saved关卡按钮{};
         if (r.已过关) continue;
         r.已过关 = true;
         存档::写(按钮名, r);

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Records.h"
 
@@ -106,13 +107,24 @@ inline constexpr const char* 全屏选择框 = "全屏选择框";
 inline constexpr const char* 清空小推车选择框 = "清空小推车选择框";
 inline constexpr const char* 音乐滑块 = "音乐滑块";
 
+/// The fields of a record of R's kind read from the file of `文件键`; when one is missing or of the
+/// wrong type the file is moved aside like an unreadable one (the object would save its defaults
+/// over it), with a line saying where.
+template <class R>
+std::optional<R> 解读(const std::string& 文件键, const eng::Record& r) {
+    auto v = R::从记录(r);
+    if (!v) eng::log_line("load " + 文件键 + ": " + eng::RecordStore().set_aside(文件键));
+    return v;
+}
+
 /// The record of that file, or nothing: no file, an unreadable one (moved aside, one line), one of
-/// another kind (left alone), or one lacking a field of the record (one line).
+/// another kind (left alone), or one lacking a field of the record (moved aside, a line for the
+/// field and one for the file).
 template <class R>
 std::optional<R> 读(const std::string& 文件键) {
     auto r = eng::RecordStore().load(文件键, R::类型);
     if (!r) return std::nullopt;
-    return R::从记录(*r);
+    return 解读<R>(文件键, *r);
 }
 
 /// Writes the record whole under the file key, replacing the earlier file; false, with a line,

@@ -158,23 +158,31 @@ TEST_F(选关, ALevelNotBuiltYetSaysSoAndLaunchesNothing) {
 }
 
 TEST_F(选关, AnUnreadableRecordIsKeptAsideAndTheButtonStartsFresh) {
-    const std::string garbage = "\x01{not a record";
-    std::filesystem::create_directories(data_dir);
-    std::ofstream(eng::RecordStore().file_for(冒险(1, 1)), std::ios::binary) << garbage;
-    std::vector<std::string> lines;
-    auto old = eng::set_log_sink([&](const std::string& l) { lines.push_back(l); });
-    打开(父游戏场景::选关界面冒险模式);
-    eng::set_log_sink(old);
-    EXPECT_EQ(lines.size(), 1u);
-    EXPECT_FALSE(按钮(冒险(1, 1))->已过关);
-    第一跳();
-    EXPECT_EQ(样子(冒险(1, 1)), "变彩色");
-    打开(主菜单界面::路径);  // leaving writes the fresh record
-    EXPECT_TRUE(存档::读<Saved关卡按钮>(冒险(1, 1)));
-    auto aside = eng::RecordStore().file_for(冒险(1, 1));
-    aside += ".unreadable";
-    std::ifstream in(aside, std::ios::binary);
-    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), garbage);
+    struct 例 {
+        std::string 内容;
+        size_t 行数;
+    } 例子[] = {{"\x01{not a record", 1},
+                // A record of the button's kind that lacks a field: the field's line and the file's.
+                {R"({"kind": "Saved关卡按钮", "fields": {"已解锁": {"bool": true}}})", 2}};
+    for (const 例& e : 例子) {
+        std::filesystem::remove_all(data_dir);
+        std::filesystem::create_directories(data_dir);
+        std::ofstream(eng::RecordStore().file_for(冒险(1, 1)), std::ios::binary) << e.内容;
+        std::vector<std::string> lines;
+        auto old = eng::set_log_sink([&](const std::string& l) { lines.push_back(l); });
+        打开(父游戏场景::选关界面冒险模式);
+        eng::set_log_sink(old);
+        EXPECT_EQ(lines.size(), e.行数) << e.内容;
+        EXPECT_FALSE(按钮(冒险(1, 1))->已过关);
+        第一跳();
+        EXPECT_EQ(样子(冒险(1, 1)), "变彩色");
+        打开(主菜单界面::路径);  // leaving writes the fresh record
+        EXPECT_TRUE(存档::读<Saved关卡按钮>(冒险(1, 1))) << e.内容;
+        auto aside = eng::RecordStore().file_for(冒险(1, 1));
+        aside += ".unreadable";
+        std::ifstream in(aside, std::ios::binary);
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), e.内容);
+    }
 }
 
 TEST_F(选关, TheTitleTurnsFirebrickUnderTheMouse) {
