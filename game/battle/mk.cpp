@@ -216,18 +216,18 @@ bool Mk::判断有没有僵尸进家() {
 
 eng::Node* Mk::取最近的僵尸() {
     if (!tree()) return nullptr;
+    // Every homing projectile asks each frame: the enemy index spares a cast per zombie, and the
+    // cheap tests go first.
     double best = 草坪几何::kSearchStartX;
     eng::Node* result = nullptr;
-    for (eng::Node* n : tree()->get_nodes_in_group("僵尸")) {
-        if (!n->parent() || n->parent()->name() != "僵尸") continue;
-        auto* p = as2d(n);
-        auto* f = fields_of(n);
-        if (!p || !f) continue;
-        double x = scene_x(p);
-        if (x < best && !f->已倒下 && f->僵尸阵营) {
-            best = x;
-            result = n;
-        }
+    for (const auto& e : 敌人_.项们(*tree())) {
+        if (!e.画 || !e.字段 || e.字段->已倒下 || !e.字段->僵尸阵营) continue;
+        const double x = scene_x(e.画);
+        if (!(x < best)) continue;
+        eng::Node* n = e.节点;
+        if (!n->parent() || n->parent()->name() != "僵尸" || !n->is_in_group("僵尸")) continue;
+        best = x;
+        result = n;
     }
     return result;
 }

@@ -119,6 +119,11 @@ TEST_F(RowFixture, NearestZombieByCampAndOrder) {
     auto* first = enemy(500, 255, "2");
     enemy(500, 355, "3");
     EXPECT_EQ(m->取最近的僵尸(), first);
+    // Neither a falling zombie nor an enemy outside the zombie group is the nearest.
+    enemy(100, 255, "2")->已倒下 = true;
+    auto* 障碍 = enemy(120, 255, "2");
+    障碍->remove_from_group("僵尸");
+    EXPECT_EQ(m->取最近的僵尸(), first);
 }
 
 } // namespace
