@@ -5,9 +5,11 @@
 // projectiles in the order they came (`events`; the sounds are in `sounds`), the camera and the
 // flash colour at the end, and per plant the animation it plays and whether it had coffee, per
 // enemy its camp and whether it is frozen or charmed.
+#include <algorithm>
 #include <cmath>
 #include <functional>
-#include <limits>
+#include <numbers>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/core/Camera.h"
@@ -203,7 +205,7 @@ private:
                              {"kind", "shot"},
                              {"name", 本名(n->name())},
                              {"shooter", 射手(b, 在)},
-                             {"angle", 圆(弹->角度 * 180 / 3.14159265358979323846)},
+                             {"angle", 圆(弹->角度 * 180 / std::numbers::pi)},
                              {"x", 圆(在.x)},
                              {"y", 圆(在.y)}});
         }
