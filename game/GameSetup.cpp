@@ -10,6 +10,7 @@
 #include "game/scenes/僵尸种类模板.h"
 #include "game/scenes/敌人一览.h"
 #include "game/scenes/敌人子弹模板.h"
+#include "game/scenes/障碍物模板.h"
 #include "game/scenes/卡牌模板.h"
 #include "game/scenes/草地方格模板.h"
 #include "game/scenes/迷你植物模板.h"
@@ -33,6 +34,7 @@ void lawnguard_register(eng::ResourceRegistry& resources, eng::SceneTree& tree) 
     僵尸种类模板::注册(resources);
     敌人一览::注册(resources);
     敌人子弹模板::注册(resources);
+    障碍物模板::注册(resources);
     卡牌模板::注册(resources);
     进化格子模板::注册(resources);
     注册关卡场景(resources);

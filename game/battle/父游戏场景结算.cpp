@@ -278,7 +278,11 @@ void 父游戏场景::_僵尸进家() {
 }
 
 void 父游戏场景::_on_area_end_area_entered(eng::Node* area) {
-    if (area && (area->name() == "Area父僵尸" || area->name() == "Area父障碍物")) _僵尸进家();
+    if (!area || (area->name() != "Area父僵尸" && area->name() != "Area父障碍物")) return;
+    // An idle enemy of the preview never loses the battle, as the house check skips it too.
+    eng::Node* 敌 = area->owner() ? area->owner() : area->parent();
+    if (敌 && 敌->parent() && 敌->parent()->name() == "僵尸预览") return;
+    _僵尸进家();
 }
 
 void 父游戏场景::_on_僵尸进家判断时钟_timeout() {

@@ -23,6 +23,11 @@ const 规则 k表[] = {
     // Tombstones are found by the hammer only; the hammer finds them and every enemy body.
     {"Area墓碑", 墓碑层, 0, false, 0, false},
     {"Area父锤子", 1, 1 | 墓碑层, true, 0, false},
+    // Obstacle bodies meet shots, ashes, mowers and the hammer, never a zombie (zombies walk past
+    // them) nor one another; a cart's crash area looks for plants only.
+    {"Area父障碍物", 1, 1, true, 僵尸组},
+    {"Area小推车小鬼僵尸", 1, 1, true, 僵尸组},
+    {"Area加农炮小鬼僵尸", 1, 1, true, 僵尸组},
     // Fog pieces watch only the planterns' light, which watches nothing.
     {"Area浓雾", 0, 路灯层, true, 0, false},
     {"Area路灯花", 路灯层, 0, false, 0, false},

@@ -4,6 +4,7 @@
 #include "engine/core/Resources.h"
 #include "game/battle/战场对象.h"
 #include "game/zombies/父僵尸原版.h"
+#include "game/zombies/父障碍物.h"
 
 using eng::Color;
 using eng::Vec2;
@@ -15,7 +16,8 @@ namespace {
 constexpr int k每行 = 16;
 constexpr double k比例 = 0.8, k列宽 = 82, k行高 = 120, k左 = 48, k上 = 125;
 
-/// Wears an enemy down so its battered looks show: accessories to a quarter, the arm gone.
+/// Wears an enemy down so its battered looks show: accessories and obstacles to a quarter, the arm
+/// gone.
 void 打残(eng::Node* n) {
     if (auto* z = dynamic_cast<父僵尸原版*>(n)) {
         if (z->饰品2血量 > 0) {
@@ -29,6 +31,9 @@ void 打残(eng::Node* n) {
         z->血量 = 150;
         z->_换头贴图变化();
         z->_掉手();
+    } else if (auto* o = dynamic_cast<父障碍物*>(n)) {
+        o->血量 = o->最大血量 / 4;
+        o->_贴图变化();
     }
 }
 
@@ -75,6 +80,16 @@ const std::vector<std::string>& 模板() {
         "资源/合成僵尸/魔法尸/魔法尸",
         "资源/合成僵尸/海豚潜水僵尸/海豚潜水僵尸",
         "资源/合成僵尸/海豚潜水僵尸/海豚潜水僵尸潜水分身",
+        "资源/障碍物/路障障碍物/路障障碍物",
+        "资源/障碍物/铁桶障碍物/铁桶障碍物",
+        "资源/障碍物/铁门障碍物/铁门障碍物",
+        "资源/障碍物/报纸障碍物/报纸障碍物",
+        "资源/障碍物/橄榄帽障碍物/橄榄帽障碍物",
+        "资源/障碍物/矿工帽障碍物/矿工帽障碍物",
+        "资源/障碍物/草丛障碍物/草丛障碍物",
+        "资源/障碍物/黄鸭障碍物/黄鸭障碍物",
+        "资源/障碍物/随机罐子/随机罐子障碍物",
+        "资源/障碍物/小丑盒障碍物/小丑盒障碍物",
     };
     return t;
 }

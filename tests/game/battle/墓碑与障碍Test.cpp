@@ -1,7 +1,7 @@
 #include "engine/core/AnimationPlayer.h"
 #include "game/battle/父音效.h"
 #include "game/plants/父墓碑.h"
-#include "tests/game/battle/替身障碍物.h"
+#include "tests/game/battle/放障碍物.h"
 #include "tests/game/cards/卡牌夹具.h"
 
 namespace {
@@ -30,7 +30,7 @@ TEST_F(墓碑, TheObstacleSettingKeepsTheFirstInGroupOrder) {
     struct Case { std::optional<int> setting; int kept; };
     for (Case c : {Case{std::nullopt, 5}, Case{1, 5}, Case{2, 0}, Case{3, 3}, Case{4, 5}, Case{5, 5}}) {
         std::vector<eng::Ref<eng::Node>> obstacles;
-        for (int col = 1; col <= 5; ++col) obstacles.push_back(放替身障碍物(格(2, col))->ref());
+        for (int col = 1; col <= 5; ++col) obstacles.push_back(放障碍物(格(2, col))->ref());
         m->障碍物数量 = c.setting;
         m->随机限制障碍物数量();
         f.step();
@@ -47,7 +47,7 @@ TEST_F(墓碑, TheObstacleSettingKeepsTheFirstInGroupOrder) {
 }
 
 TEST_F(墓碑, FortyFiveTriesForFortyFiveTombstonesNeverOnAnObstacle) {
-    for (auto [r, c] : {std::pair{1, 1}, std::pair{3, 5}, std::pair{5, 9}}) 放替身障碍物(格(r, c));
+    for (auto [r, c] : {std::pair{1, 1}, std::pair{3, 5}, std::pair{5, 9}}) 放障碍物(格(r, c));
     bool reached = m->随机位置生成45个随机墓碑();
     auto all = 墓碑们();
     EXPECT_LE(all.size(), 45u);

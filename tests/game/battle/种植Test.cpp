@@ -2,7 +2,7 @@
 #include "engine/core/Particles.h"
 #include "game/plants/枝合向日葵花瓣.h"
 #include "game/plants/无行为迷你植物.h"
-#include "tests/game/battle/替身障碍物.h"
+#include "tests/game/battle/放障碍物.h"
 #include "tests/game/cards/卡牌夹具.h"
 
 namespace {
@@ -137,8 +137,8 @@ TEST_F(种植, ATombstoneOrAnObstacleRefusesAPlantAndPaysNothing) {
     进入战斗();
     m->阳光值 = 500;
     容器(2, 3, "墓碑")->add_child(std::make_unique<eng::Node2D>("墓碑"));
-    放替身障碍物(格(2, 4));
-    放替身障碍物(格(2, 5), false);  // one a lawn scene left under the cell itself
+    放障碍物(格(2, 4));
+    放障碍物(格(2, 5), false);  // one a lawn scene left under the cell itself
     for (int col : {3, 4, 5}) {
         种(c, 2, col);
         f.step(2);

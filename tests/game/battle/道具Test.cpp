@@ -53,7 +53,7 @@ TEST_F(道具, TheDefaultShovelDigsPlantsInARowAndOnlyWhatItMay) {
     EXPECT_EQ(数("火爆辣椒爆炸一格"), 1);
     // Tombstones and obstacles stay, silently, and the shovel goes back.
     墓碑(4, 5);
-    放替身障碍物(格(4, 6));
+    放障碍物(格(4, 6));
     for (int c : {5, 6}) {
         用("1", 4, c);
         EXPECT_FALSE(格(4, c)->get<eng::AudioPlayer>("铲子铲掉植物音效")->is_playing()) << c;
@@ -125,7 +125,7 @@ TEST_F(道具, TheHammerStrikesTheFirstEnemyOnceAPressAndAlwaysCools) {
     // An obstacle takes 1100; a tombstone leaves.
     槽("锤子槽")->进度条()->set_value(750);
     f.step();
-    auto* o = 放替身障碍物(格(3, 3));
+    auto* o = 放障碍物(格(3, 3));
     o->血量 = 1500;
     f.step();
     用("2", 3, 3);

@@ -7,7 +7,7 @@
 #include "game/battle/父铲子.h"
 #include "game/battle/道具.h"
 #include "game/zombies/父僵尸原版.h"
-#include "tests/game/battle/替身障碍物.h"
+#include "tests/game/battle/放障碍物.h"
 #include "tests/game/cards/卡牌夹具.h"
 
 struct 道具夹具 : 卡牌夹具 {
