@@ -73,6 +73,7 @@ const std::map<std::string, std::function<SoundRecipe()>>& recipes() {
         {"樱桃准备爆炸", [] { return SoundRecipe{}.tone(0, 0.8, 300, 700, Wave::Square, 0.15); }},
         {"小喷菇发射", [] { return SoundRecipe{}.noise(0, 0.1, 0.3, 3200).tone(0, 0.08, 700, 500, Wave::Sine, 0.2); }},
         {"大喷菇发射", [] { return SoundRecipe{}.noise(0, 0.45, 0.35, 1800, {0.01, 0.1, 0.5, 0.2}); }},
+        {"小鬼僵尸叫", [] { return SoundRecipe{}.tone(0, 0.1, 900, 1300, Wave::Triangle, 0.3).tone(0.12, 0.1, 1000, 1500, Wave::Triangle, 0.3); }},
         {"一大波僵尸", [] { return SoundRecipe{}.tone(0, 1.2, 110, 80, Wave::Saw, 0.3).tone(0, 1.2, 165, 120, Wave::Saw, 0.2); }},
         {"胜利音效3", [] { return SoundRecipe{}.chord(0, 0.3, {523, 659, 784}).chord(0.3, 0.3, {587, 740, 880}).chord(0.6, 0.9, {659, 831, 988}); }},
         {"僵尸来了", [] { return SoundRecipe{}.tone(0, 0.9, 90, 70, Wave::Saw, 0.3).noise(0, 0.9, 0.1, 600); }},

@@ -49,6 +49,9 @@ protected:
     void on_ready() override {
         for (auto& r : 待打残)
             if (auto* n = r.get()) 打残(n);
+        // Everyone stands where it was put (a cannon imp would drive off even in the preview).
+        if (auto* holder = find_child_named("僵尸预览"))
+            for (auto& c : holder->children()) c->set_process(false);
     }
 };
 } // namespace
@@ -80,6 +83,10 @@ const std::vector<std::string>& 模板() {
         "资源/合成僵尸/魔法尸/魔法尸",
         "资源/合成僵尸/海豚潜水僵尸/海豚潜水僵尸",
         "资源/合成僵尸/海豚潜水僵尸/海豚潜水僵尸潜水分身",
+        "资源/合成僵尸/小推车小鬼僵尸/小推车小鬼僵尸",
+        "资源/合成僵尸/加农炮小鬼僵尸/加农炮小鬼僵尸",
+        "资源/合成僵尸/潜水艇僵尸/潜水艇僵尸",
+        "资源/合成僵尸/海豚潜水僵尸/海豚",
         "资源/障碍物/路障障碍物/路障障碍物",
         "资源/障碍物/铁桶障碍物/铁桶障碍物",
         "资源/障碍物/铁门障碍物/铁门障碍物",
@@ -106,18 +113,30 @@ void 注册(eng::ResourceRegistry& 表) {
         auto* holder = root->make_child<eng::Node2D>("僵尸预览");
         holder->set_scale({k比例, k比例});
         const auto& paths = 模板();
-        const int 行数 = (static_cast<int>(paths.size()) + k每行 - 1) / k每行;
-        for (int copy = 0; copy < 2; ++copy)
-            for (size_t i = 0; i < paths.size(); ++i) {
-                if (!表.has(paths[i])) continue;
-                auto made = 表.instantiate(paths[i]);
+        // Each enemy takes one slot, a cart or the submarine two; a row holds 16 slots.
+        auto 宽 = [](const std::string& p) {
+            return p.find("小鬼僵尸/") != std::string::npos && p.find("小推车") != std::string::npos ? 2
+                   : p.find("加农炮") != std::string::npos || p.find("潜水艇") != std::string::npos ? 2
+                                                                                                 : 1;
+        };
+        int 槽数 = 0;
+        for (auto& p : paths) 槽数 += 宽(p);
+        const int 行数 = (槽数 + k每行 - 1) / k每行;
+        for (int copy = 0; copy < 2; ++copy) {
+            int 槽 = 0;
+            for (const std::string& p : paths) {
+                const int w = 宽(p);
+                if (槽 % k每行 + w > k每行) 槽 += k每行 - 槽 % k每行;
+                if (!表.has(p)) continue;
+                auto made = 表.instantiate(p);
                 auto* n = dynamic_cast<eng::Node2D*>(made.get());
                 if (!n) continue;
-                const int k = static_cast<int>(i);
-                n->set_position({k左 + (k % k每行) * k列宽, k上 + (copy * 行数 + k / k每行) * k行高});
+                n->set_position({k左 + (槽 % k每行 + (w - 1) * 0.5) * k列宽, k上 + (copy * 行数 + 槽 / k每行) * k行高});
+                槽 += w;
                 if (copy == 1) root->待打残.push_back(n->ref());
                 holder->add_child(std::move(made));
             }
+        }
         return std::unique_ptr<eng::Node>(root.release());
     });
 }

@@ -14,7 +14,10 @@
 #include "game/scenes/僵尸画法.h"
 #include "game/scenes/战斗模板.h"
 #include "game/scenes/静默部件.h"
+#include "game/zombies/僵尸部件动画.h"
 #include "game/zombies/小丑盒爆炸.h"
+#include "game/zombies/小推车小鬼僵尸.h"
+#include "game/zombies/潜水艇僵尸.h"
 #include "game/zombies/父障碍物.h"
 
 using eng::Color;
@@ -193,6 +196,175 @@ std::unique_ptr<eng::Node> 构建僵尸樱桃炸弹爆炸() {
     a->claim_descendants();
     return a;
 }
+// --- the obstacle-bodied enemies: they join "敌人" only ---
+
+eng::Look 推车(Color 车身) {
+    eng::Look l;
+    l.round_rect(Rect2(-34, -34, 62, 24), 5, 车身).outlined(kOutline, 1);
+    l.rect(Rect2(-40, -14, 74, 6), Color::rgb8(120, 120, 130));
+    l.circle({-22, -6}, 7, Color::rgb8(40, 40, 40)).circle({16, -6}, 7, Color::rgb8(40, 40, 40));
+    return l;
+}
+
+/// The imp at the wheel, with the cart's player ("开车": it bobs as it drives).
+eng::Node2D* 加车头(eng::Node* holder, const char* 名, Vec2 at) {
+    auto* head = part(holder, 名, at);
+    head->look.round_rect(Rect2(-8, -14, 16, 16), 3, Color::rgb8(140, 70, 50));
+    head->look.circle({0, -22}, 9, Color::rgb8(150, 170, 140)).outlined(kOutline, 1);
+    head->look.circle({-4, -23}, 2.2, Color{1, 1, 1, 1}).circle({-4, -23}, 1, kBlack);
+    auto* ap = head->make_child<eng::AnimationPlayer>("AnimationPlayer");
+    ap->set_root_path("..");
+    eng::Animation drive(0.5, true);
+    drive.position_track(".").key(0, at).key(0.25, at + Vec2{0, -2}).key(0.5, at);
+    ap->add_animation("开车", std::move(drive));
+    return head;
+}
+
+void 加小推车声音(eng::Node* n) {
+    战斗模板::sound(n, "小鬼僵尸音效", "小鬼僵尸叫");
+    战斗模板::sound(n, "启动音效", "小推车启动");
+}
+
+// --- the two carts: body, hit points, paint, label and where the driver's head sits ---
+struct 车值 {
+    double 血量;
+    Color 漆;
+    const char* 字;
+    const char* 车头所在;  ///< the picture node the head (with its "开车" player) goes under
+    const char* 车头名;
+    Vec2 车头位置;
+    const char* 撞击区域;
+    bool 炮管 = false;
+};
+
+template <class 车>
+std::unique_ptr<eng::Node> 构建车(const char* 名, const 车值& v) {
+    auto o = std::make_unique<车>(名);
+    o->血量 = o->最大血量 = v.血量;
+    part(o.get(), "影子")->look.ellipse({0, 0}, {40, 7}, Color{0, 0, 0, 0.3f});
+    eng::Look cart = 推车(v.漆);
+    if (v.炮管) cart.round_rect(Rect2(-46, -46, 40, 14), 6, Color::rgb8(250, 210, 60)).outlined(kOutline, 1);
+    cart.text({-4, -18}, v.字, 8, Color{1, 1, 1, 1}, eng::TextAlign::Center);
+    加障碍物身体(*o, cart, 1.0, {70, 50}, false);
+    加车头(o->get_node_or_null(v.车头所在), v.车头名, v.车头位置);
+    area(o.get(), v.撞击区域, {20, 40}, {-38, -20});
+    加小推车声音(o.get());
+    静默部件::静默(o.get());
+    o->claim_descendants();
+    return o;
+}
+
+std::unique_ptr<eng::Node> 构建小推车小鬼() {
+    return 构建车<小推车小鬼僵尸>("小推车小鬼僵尸", {700, Color::rgb8(90, 160, 220), "飙车小鬼", "贴图", "父小推车头",
+                                                   {6, -34}, "Area小推车小鬼僵尸"});
+}
+
+std::unique_ptr<eng::Node> 构建加农炮小鬼() {
+    return 构建车<加农炮小鬼僵尸>("加农炮小鬼僵尸", {1100, Color::rgb8(120, 160, 60), "加农炮小鬼", "贴图/状态1",
+                                                   "玉米加农炮小车", {10, -34}, "Area加农炮小鬼僵尸", true});
+}
+
+std::unique_ptr<eng::Node> 构建警示牌() {
+    auto s = std::make_unique<父倒下动画>("小推车小鬼僵尸警示牌");
+    s->动画名 = "警示";
+    s->动画速度 = 0.5;
+    auto* sign = part(s.get(), "牌");
+    sign->look.line({{0, 0}, {0, -40}}, Color::rgb8(110, 80, 40), 3);
+    sign->look.polygon({{0, -78}, {22, -40}, {-22, -40}}, Color::rgb8(250, 210, 40)).outlined(kBlack, 2);
+    sign->look.text({0, -62}, "!", 16, kBlack, eng::TextAlign::Center).text({0, -34}, "小推车", 9, Color{1, 1, 1, 1},
+                                                                            eng::TextAlign::Center);
+    auto* ap = s->make_child<eng::AnimationPlayer>("AnimationPlayer");
+    eng::Animation blink(3.0, false);
+    blink.modulate_track("牌").key(0, Color{1, 1, 1, 1}).key(0.5, Color{1, 1, 1, 0.3f}).key(1.0, Color{1, 1, 1, 1})
+        .key(1.5, Color{1, 1, 1, 0.3f}).key(2.0, Color{1, 1, 1, 1}).key(3.0, Color{1, 1, 1, 0});
+    ap->add_animation("警示", std::move(blink));
+    s->claim_descendants();
+    return s;
+}
+
+std::unique_ptr<eng::Node> 构建小推车爆炸() {
+    auto s = std::make_unique<小推车爆炸>();
+    auto* pic = part(s.get(), "贴图");
+    pic->look.circle({0, -24}, 42, Color::rgb8(200, 220, 255, 200)).circle({0, -24}, 26, Color::rgb8(255, 255, 255, 220));
+    for (int i = 0; i < 6; ++i) {
+        double a = i * kPi / 3;
+        pic->look.line({{30 * std::cos(a), -24 + 30 * std::sin(a)}, {52 * std::cos(a), -24 + 52 * std::sin(a)}},
+                       Color::rgb8(120, 170, 230), 3);
+    }
+    战斗模板::sound(s.get(), "爆炸音效", "冰车爆炸");
+    auto* ap = s->make_child<eng::AnimationPlayer>("AnimationPlayer");
+    eng::Animation a(1.0, false);
+    a.scale_track("贴图").key(0, Vec2{0.4, 0.4}).key(0.5, Vec2{1.2, 1.2}).key(1.0, Vec2{1.4, 1.4});
+    a.modulate_track("贴图").key(0.4, Color{1, 1, 1, 1}).key(1.0, Color{1, 1, 1, 0});
+    ap->add_animation("爆炸", std::move(a));
+    s->claim_descendants();
+    return s;
+}
+
+std::unique_ptr<eng::Node> 构建水花动画() {
+    auto s = std::make_unique<水花动画>();
+    auto* ring = part(s.get(), "波纹");
+    ring->look.ellipse({0, 0}, {46, 8}, Color{0.85f, 0.95f, 1, 0.55f});
+    auto* ap = s->make_child<eng::AnimationPlayer>("AnimationPlayer");
+    eng::Animation wave(1.6, true);
+    wave.scale_track("波纹").key(0, Vec2{0.9, 1}).key(0.8, Vec2{1.1, 1.2}).key(1.6, Vec2{0.9, 1});
+    ap->add_animation("波动", std::move(wave));
+    s->claim_descendants();
+    return s;
+}
+
+std::unique_ptr<eng::Node> 构建潜水艇(const eng::ResourceRegistry& r) {
+    auto o = std::make_unique<潜水艇僵尸>();
+    o->血量 = o->最大血量 = 1600;
+    eng::Look sub;
+    const Color hull = Color::rgb8(90, 100, 110);
+    sub.ellipse({0, -16}, {46, 16}, hull).outlined(kOutline, 1);
+    sub.round_rect(Rect2(-8, -48, 24, 22), 4, hull).outlined(kOutline, 1);
+    sub.line({{10, -48}, {10, -62}, {0, -62}}, Color::rgb8(70, 80, 90), 3);
+    sub.rect(Rect2(-52, -20, 12, 8), Color::rgb8(60, 190, 150));
+    sub.circle({-20, -16}, 4, Color::rgb8(200, 230, 255)).circle({0, -16}, 4, Color::rgb8(200, 230, 255));
+    sub.text({20, -12}, "潜水艇", 8, Color{1, 1, 1, 1}, eng::TextAlign::Center);
+    加障碍物身体(*o, sub, 1.0, {90, 50}, false);
+    part(o.get(), "炮口", {-54, -16});
+    if (r.has("资源/合成僵尸/潜水艇僵尸/水花动画")) o->add_child(r.instantiate("资源/合成僵尸/潜水艇僵尸/水花动画"));
+    auto* ap = o->make_child<eng::AnimationPlayer>("AnimationPlayer");
+    eng::Animation 登场(1.0, false), 入水(0.8, false), 出水(0.8, false);
+    登场.position_track("贴图").key(0, Vec2{0, 30}).key(1.0, Vec2{0, 0});
+    入水.position_track("贴图").key(0, Vec2{0, 0}).key(0.8, Vec2{0, 30});
+    入水.modulate_track("贴图").key(0, Color{1, 1, 1, 1}).key(0.8, Color{1, 1, 1, 0.45f});
+    出水.position_track("贴图").key(0, Vec2{0, 30}).key(0.8, Vec2{0, 0});
+    出水.modulate_track("贴图").key(0, Color{1, 1, 1, 0.45f}).key(0.8, Color{1, 1, 1, 1});
+    ap->add_animation("登场", std::move(登场));
+    ap->add_animation("入水", std::move(入水));
+    ap->add_animation("出水", std::move(出水));
+    o->make_child<eng::Timer>("潜水时钟", 6.0, false, true);
+    o->make_child<eng::Timer>("发射时钟", 2.0, false, true);
+    静默部件::静默(o.get());
+    o->claim_descendants();
+    return o;
+}
+
+std::unique_ptr<eng::Node> 构建海豚() {
+    auto o = std::make_unique<海豚>();
+    o->血量 = o->最大血量 = 300;
+    eng::Look d;
+    const Color grey = Color::rgb8(110, 130, 160);
+    d.ellipse({0, -22}, {14, 24}, grey).outlined(kOutline, 1);
+    d.polygon({{-6, -44}, {-22, -40}, {-8, -36}}, grey).circle({-4, -36}, 2, kBlack);
+    d.ellipse({2, -16}, {8, 14}, Color::rgb8(200, 210, 225));
+    d.text({0, 8}, "海豚", 8, Color{1, 1, 1, 1}, eng::TextAlign::Center);
+    加障碍物身体(*o, d, 1.0, {34, 50}, false);
+    part(o.get(), "炮口", {-22, -40});
+    auto* ap = o->make_child<eng::AnimationPlayer>("AnimationPlayer");
+    eng::Animation sway(3.0, true);
+    sway.rotation_track("贴图").key(0, 0.0).key(1.5, -0.15).key(3.0, 0.0);
+    sway.method_track(".").key(1.5, eng::call_method(&海豚::_发射子弹));
+    ap->add_animation("摇摆", std::move(sway));
+    ap->play("摇摆");
+    静默部件::静默(o.get());
+    o->claim_descendants();
+    return o;
+}
 } // namespace
 
 std::vector<std::string> 种类() {
@@ -210,6 +382,13 @@ std::string 路径(const std::string& 种类名) {
 void 注册(eng::ResourceRegistry& r) {
     for (auto& v : 表()) r.add(v.路径, [&v] { return 构建(v); });
     r.add("资源/僵尸/小丑僵尸/小丑盒爆炸", [] { return 构建小丑盒爆炸(); });
+    r.add("资源/合成僵尸/小推车小鬼僵尸/小推车小鬼僵尸", [] { return 构建小推车小鬼(); });
+    r.add("资源/合成僵尸/加农炮小鬼僵尸/加农炮小鬼僵尸", [] { return 构建加农炮小鬼(); });
+    r.add("资源/合成僵尸/小推车小鬼僵尸/小推车小鬼僵尸警示牌", [] { return 构建警示牌(); });
+    r.add(小推车小鬼僵尸::小推车爆炸, [] { return 构建小推车爆炸(); });
+    r.add("资源/合成僵尸/潜水艇僵尸/水花动画", [] { return 构建水花动画(); });
+    r.add("资源/合成僵尸/潜水艇僵尸/潜水艇僵尸", [&r] { return 构建潜水艇(r); });
+    r.add("资源/合成僵尸/海豚潜水僵尸/海豚", [] { return 构建海豚(); });
     r.add("资源/粒子/随机罐子粒子", [] { return 构建罐子粒子(); });
     if (!r.has("资源/植物/樱桃炸弹/僵尸樱桃炸弹爆炸"))
         r.add("资源/植物/樱桃炸弹/僵尸樱桃炸弹爆炸", [] { return 构建僵尸樱桃炸弹爆炸(); });

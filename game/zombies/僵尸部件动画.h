@@ -35,7 +35,8 @@ private:
     bool 已播放_ = false;
 };
 
-/// A fall-down or charring scene: plays its one animation at `动画速度` and removes itself at its end.
+/// A scene that plays its one animation at `动画速度` and removes itself at its end: the fall-down and
+/// charring scenes, the cart's warning sign, the wild ice-shroom's heal.
 class 父倒下动画 : public eng::Node2D {
     ENG_NODE(父倒下动画)
 public:
