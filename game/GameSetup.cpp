@@ -11,6 +11,8 @@
 #include "game/scenes/敌人一览.h"
 #include "game/scenes/敌人子弹模板.h"
 #include "game/scenes/障碍物模板.h"
+#include "game/scenes/野生植物模板.h"
+#include "game/scenes/旧版僵尸模板.h"
 #include "game/scenes/卡牌模板.h"
 #include "game/scenes/草地方格模板.h"
 #include "game/scenes/迷你植物模板.h"
@@ -35,6 +37,8 @@ void lawnguard_register(eng::ResourceRegistry& resources, eng::SceneTree& tree) 
     敌人一览::注册(resources);
     敌人子弹模板::注册(resources);
     障碍物模板::注册(resources);
+    野生植物模板::注册(resources);
+    旧版僵尸模板::注册(resources);
     卡牌模板::注册(resources);
     进化格子模板::注册(resources);
     注册关卡场景(resources);

@@ -63,13 +63,8 @@ void Mk全场效果::_波及敌人(bool 可魅惑) {
         const bool 只冻结 = !可魅惑 || (f && std::find_if(只冻结的敌人.begin(), 只冻结的敌人.end(), [f](const char* k) {
                                                  return f->名称 == k;
                                              }) != 只冻结的敌人.end());
-        if (auto* 受 = dynamic_cast<可受伤*>(n)) {
-            受->_元素属性加成(只冻结 ? 冻结.get() : 魅惑.get());
-        } else if (auto* 植 = dynamic_cast<父植物*>(n); 植 && 只冻结) {
-            // A plant-bodied enemy (the wild ice-shroom) has no element step: it stands frozen as
-            // the plants do.
-            植->_被冻结5秒();
-        }
+        // An enemy with no element step (the wild ice-shroom) is passed over.
+        if (auto* 受 = dynamic_cast<可受伤*>(n)) 受->_元素属性加成(只冻结 ? 冻结.get() : 魅惑.get());
     }
 }
 

@@ -120,7 +120,9 @@ void 父子弹::_on_area父子弹_area_entered(eng::Area* 区域) {
     if (!区域 || 已移除_) return;
     eng::Node* 所属 = 区域所属(区域);
     const std::string& 名 = 区域->name();
-    if (名 == "Area父僵尸") {
+    // The legacy rig's body stops shots as any zombie's does; it deals a ball's damage itself.
+    const bool 旧版 = 名 == "Area普通僵尸";
+    if (名 == "Area父僵尸" || 旧版) {
         auto* 僵尸 = dynamic_cast<父僵尸原版*>(所属);
         if (僵尸 && !僵尸->已倒下) {
             if (僵尸->僵尸阵营 != 僵尸阵营) {
@@ -130,7 +132,7 @@ void 父子弹::_on_area父子弹_area_entered(eng::Area* 区域) {
                     _命中效果(僵尸);
                     if (运动轨迹 == "坚果保龄球") {
                         if (!僵尸->有撑杆状态) {
-                            僵尸->_饰品和本体被伤害(this, 伤害);
+                            if (!旧版) 僵尸->_饰品和本体被伤害(this, 伤害);
                             _保龄球子弹处理(僵尸);
                         }
                     } else if (运动轨迹 == "追踪") {

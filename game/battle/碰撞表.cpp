@@ -9,6 +9,8 @@ namespace {
 const 规则 k表[] = {
     // Zombie bodies meet plants, shots, ashes, cells and mowers, never one another.
     {"Area父僵尸", 1, 1 | 草方格层, true, 僵尸组},
+    // The legacy rig's hit area meets what a zombie body meets, but it never enters water.
+    {"Area普通僵尸", 1, 1, true, 僵尸组},
     // A pole zombie's early-jump area looks for plants only.
     {"Area提前跳跃", 1, 1, true, 僵尸组},
     // Walking markers are only found (by cells and arrows); they watch nothing and take no mouse.

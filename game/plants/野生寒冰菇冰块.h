@@ -1,6 +1,6 @@
 #pragma once
-// The ice block a frozen plant stands in: it goes by itself when its timer "Timer" fires (5 s).
-// The least form the freezes of the plants need; the wild ice-shroom's own scene completes it.
+// The ice block a frozen plant stands in (the wild ice-shroom's freeze, the freeze waves): it goes
+// by itself when its timer "消失时钟" fires (5 s).
 #include <string>
 
 #include "engine/core/Node2D.h"

@@ -300,7 +300,7 @@ std::unique_ptr<eng::Node> 构建冰块() {
     // Its count runs on while the game is paused, as the freeze of its plant does.
     b->set_process_mode(eng::ProcessMode::Always);
     b->look.round_rect(Rect2(-30, -46, 60, 62), 6, Color::rgb8(170, 220, 255, 150)).outlined(Color::rgb8(230, 245, 255, 220), 2);
-    b->make_child<eng::Timer>("Timer", ::野生寒冰菇冰块::时长, true, true);
+    b->make_child<eng::Timer>("消失时钟", ::野生寒冰菇冰块::时长, true, true);
     return 完成(std::move(b));
 }
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/core/Resources.h"
 #include "game/battle/战场对象.h"
 #include "game/zombies/父僵尸原版.h"
+#include "game/plants/父植物.h"
 #include "game/zombies/父障碍物.h"
 
 using eng::Color;
@@ -34,6 +35,8 @@ void 打残(eng::Node* n) {
     } else if (auto* o = dynamic_cast<父障碍物*>(n)) {
         o->血量 = o->最大血量 / 4;
         o->_贴图变化();
+    } else if (auto* p = dynamic_cast<父植物*>(n)) {
+        p->血量 = p->最大血量 / 4;
     }
 }
 
@@ -83,6 +86,7 @@ const std::vector<std::string>& 模板() {
         "资源/合成僵尸/魔法尸/魔法尸",
         "资源/合成僵尸/海豚潜水僵尸/海豚潜水僵尸",
         "资源/合成僵尸/海豚潜水僵尸/海豚潜水僵尸潜水分身",
+        "资源/合成僵尸/冰魔法僵尸/冰魔法僵尸",
         "资源/合成僵尸/小推车小鬼僵尸/小推车小鬼僵尸",
         "资源/合成僵尸/加农炮小鬼僵尸/加农炮小鬼僵尸",
         "资源/合成僵尸/潜水艇僵尸/潜水艇僵尸",
@@ -97,6 +101,7 @@ const std::vector<std::string>& 模板() {
         "资源/障碍物/黄鸭障碍物/黄鸭障碍物",
         "资源/障碍物/随机罐子/随机罐子障碍物",
         "资源/障碍物/小丑盒障碍物/小丑盒障碍物",
+        "资源/野生植物/野生寒冰菇/野生寒冰菇",
     };
     return t;
 }
@@ -112,6 +117,9 @@ void 注册(eng::ResourceRegistry& 表) {
         // Standing in the preview holder, every enemy only idles.
         auto* holder = root->make_child<eng::Node2D>("僵尸预览");
         holder->set_scale({k比例, k比例});
+        // The wild ice-shroom is a plant: in its own preview holder it only sways.
+        auto* 植物holder = root->make_child<eng::Node2D>("植物预览");
+        植物holder->set_scale({k比例, k比例});
         const auto& paths = 模板();
         // Each enemy takes one slot, a cart or the submarine two; a row holds 16 slots.
         auto 宽 = [](const std::string& p) {
@@ -134,7 +142,7 @@ void 注册(eng::ResourceRegistry& 表) {
                 n->set_position({k左 + (槽 % k每行 + (w - 1) * 0.5) * k列宽, k上 + (copy * 行数 + 槽 / k每行) * k行高});
                 槽 += w;
                 if (copy == 1) root->待打残.push_back(n->ref());
-                holder->add_child(std::move(made));
+                (dynamic_cast<父植物*>(n) ? 植物holder : holder)->add_child(std::move(made));
             }
         }
         return std::unique_ptr<eng::Node>(root.release());

@@ -106,14 +106,14 @@ public:
     void _随机动画速度();
 
     // --- handlers wired to the scene ---
-    void _on_状态时钟_timeout();
+    virtual void _on_状态时钟_timeout();
     virtual void _on_area父僵尸_area_entered(eng::Area* 区域);
 
     // --- looks and drops ---
     void _饰品1贴图变化();
     void _饰品2贴图变化();
     void _换头贴图变化();
-    void _掉饰品1();
+    virtual void _掉饰品1();
     void _掉饰品2();
     void _生成倒下动画();
 
