@@ -151,15 +151,28 @@ void 出怪模块::_出怪单个(const std::string& 僵尸名) {
     auto 敌人 = _造(僵尸名, 随机模板(僵尸名), 牌);
     if (!敌人) return;
     double x = 僵尸名 == "小推车小鬼僵尸" ? 小推车小鬼横坐标 : _僵尸出生横坐标随机();
-    auto* z = dynamic_cast<出怪字段*>(敌人.get());
+    if (int r = _随机行(敌人.get())) _放入(std::move(敌人), std::move(牌), r, x);
+}
+
+int 出怪模块::_随机行(eng::Node* 敌人) {
+    auto* s = scene_of(this);
+    auto* z = dynamic_cast<出怪字段*>(敌人);
     const bool 水路 = z && z->出路类型 == "水路";
     // Only the lanes the lawn has: a five-row level lists row 6 too, which has no spawn height.
     std::vector<int> 行;
     for (int r : 水路 ? s->水路array : s->陆路array)
         if (行纵坐标(s->行数类型, r)) 行.push_back(r);
-    if (行.empty()) return;
-    int r = 行[s->tree()->rng().index(行.size())];
-    _放入(std::move(敌人), std::move(牌), r, x);
+    return 行.empty() ? 0 : 行[s->tree()->rng().index(行.size())];
+}
+
+void 出怪模块::_出怪模板(const std::string& 模板, int 行数, std::optional<double> 横坐标) {
+    auto* s = scene_of(this);
+    if (!s) return;
+    std::unique_ptr<eng::Node> 牌;
+    auto 敌人 = _造(模板, 模板, 牌);
+    if (!敌人) return;
+    const int r = 行数 ? 行数 : _随机行(敌人.get());
+    if (r && 行纵坐标(s->行数类型, r)) _放入(std::move(敌人), std::move(牌), r, 横坐标 ? *横坐标 : _僵尸出生横坐标随机());
 }
 
 void 出怪模块::_出怪固定位置(const std::string& 僵尸名, const std::string& 行数, double 横坐标) {

@@ -44,6 +44,9 @@ public:
     void _出怪固定位置(const std::string& 僵尸名, int 行数, double 横坐标) {
         _出怪固定位置(僵尸名, std::to_string(行数), 横坐标);
     }
+    /// One enemy of a template path (a kind no key names, the cannon imp) in the row at x: row 0 draws
+    /// a lane of its route, no x the random spawn x.
+    void _出怪模板(const std::string& 模板, int 行数, std::optional<double> 横坐标);
     /// The jack-in-the-box obstacle in a cell's holder "障碍物"; any other name does nothing.
     void _出障碍物(const std::string& 障碍物名, eng::Node* 草地格子);
     int _僵尸出生横坐标随机();
@@ -64,5 +67,7 @@ private:
     std::unique_ptr<eng::Node> _造(const std::string& 僵尸名, const std::string& 模板, std::unique_ptr<eng::Node>& 警示牌);
     /// Places and adds an enemy in row r at x, then adds its own y offset.
     void _放入(std::unique_ptr<eng::Node> 敌人, std::unique_ptr<eng::Node> 警示牌, int r, double x);
+    /// A random lane of the enemy's route that the lawn has (0 when none).
+    int _随机行(eng::Node* 敌人);
     std::set<std::string> 已报未建_;
 };

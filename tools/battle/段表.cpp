@@ -8,6 +8,7 @@ const 段定义& 种植段定义();  // 种植段.cpp
 const 段定义& 合成段定义();  // 合成段.cpp
 const 段定义& 道具段定义();  // 道具段.cpp
 const 段定义& 全场效果段定义();  // 全场效果段.cpp
+const 段定义& 敌人段定义();  // 敌人段.cpp
 
 const std::vector<段定义>& 所有段() {
     static const std::vector<段定义> 表 = {
@@ -16,6 +17,7 @@ const std::vector<段定义>& 所有段() {
         合成段定义(),
         道具段定义(),
         全场效果段定义(),
+        敌人段定义(),
     };
     return 表;
 }

@@ -28,6 +28,7 @@
 #include "game/scenes/战斗场景.h"
 #include "game/scenes/静默部件.h"
 #include "game/zombies/父僵尸原版.h"
+#include "game/zombies/父障碍物.h"
 
 namespace 跑测 {
 
@@ -51,6 +52,13 @@ std::filesystem::path 新数据目录() {
     if (!::mkdtemp(pattern.data())) throw std::runtime_error("建不了存档目录 " + pattern);
     ::setenv("LAWNGUARD_DATA_DIR", pattern.c_str(), 1);
     return pattern;
+}
+
+/// Stands in a preview holder (a display copy that only idles).
+bool 在预览里(const eng::Node* n) {
+    for (const eng::Node* p = n->parent(); p; p = p->parent())
+        if (p->name() == "僵尸预览" || p->name() == "植物预览") return true;
+    return false;
 }
 
 /// The runner's level: the base's behaviour with no wave schedule of its own.
@@ -324,7 +332,9 @@ bool 战斗::种植(const 植物项& p) {
 void 战斗::出怪(const 敌人项& e) {
     auto* s = 场景节点();
     if (!s) return;
-    if (e.行 == 0) s->_出怪(e.种类);
+    // A template path brings a kind no key names (the cannon imp).
+    if (e.种类.rfind("资源/", 0) == 0) s->_出怪模板(e.种类, e.行, e.横坐标);
+    else if (e.行 == 0) s->_出怪(e.种类);
     else s->_出怪固定位置(e.种类, e.行, e.横坐标 ? *e.横坐标 : s->_僵尸出生横坐标随机());
 }
 
@@ -370,7 +380,8 @@ nlohmann::json 战斗::结果() const {
     auto& tree = *f_.tree;
     for (eng::Node* n : tree.get_nodes_in_group("植物")) {
         auto* p = dynamic_cast<父植物*>(n);
-        if (!p || p->is_queued_for_deletion() || !p->is_inside_tree()) continue;
+        // A plant of the enemy side (the wild ice-shroom) is listed with the enemies.
+        if (!p || p->is_queued_for_deletion() || !p->is_inside_tree() || p->is_in_group("敌人")) continue;
         json entry = {{"name", p->名称.empty() ? p->name() : p->名称},
                       {"row", p->行数},
                       {"x", 两位(p->global_position().x)},
@@ -378,15 +389,23 @@ nlohmann::json 战斗::结果() const {
         for (auto& sec : 段_) sec->写植物(*this, *p, entry);
         plants.push_back(std::move(entry));
     }
-    for (eng::Node* n : tree.get_nodes_in_group("僵尸")) {
-        auto* z = dynamic_cast<父僵尸原版*>(n);
-        if (!z || z->is_queued_for_deletion() || z->在预览中()) continue;
-        json entry = {{"name", z->名称},
-                      {"row", z->行数},
-                      {"x", 两位(z->global_position().x)},
-                      {"hp", z->血量},
-                      {"armor", z->饰品1血量 + z->饰品2血量}};
-        for (auto& sec : 段_) sec->写僵尸(*this, *z, entry);
+    // Every enemy: zombies, obstacles, obstacle-bodied enemies and enemy plants, none in a preview.
+    for (eng::Node* n : tree.get_nodes_in_group("敌人")) {
+        auto* f = dynamic_cast<战场对象*>(n);
+        auto* n2 = dynamic_cast<eng::Node2D*>(n);
+        if (!f || !n2 || n->is_queued_for_deletion() || !n->is_inside_tree() || 在预览里(n)) continue;
+        json entry = {{"name", f->名称}, {"row", f->行数}, {"x", 两位(n2->global_position().x)}};
+        if (auto* z = dynamic_cast<父僵尸原版*>(n)) {
+            entry["hp"] = z->血量;
+            entry["armor"] = z->饰品1血量 + z->饰品2血量;
+            for (auto& sec : 段_) sec->写僵尸(*this, *z, entry);
+        } else if (auto* o = dynamic_cast<父障碍物*>(n)) {
+            if (o->已销毁()) continue;
+            entry["hp"] = 两位(o->血量);
+        } else if (auto* p = dynamic_cast<父植物*>(n)) {
+            entry["hp"] = p->血量;
+        }
+        for (auto& sec : 段_) sec->写敌人(*this, *n, entry);
         zombies.push_back(std::move(entry));
     }
     Mk* m = mk();

@@ -15,6 +15,9 @@
 class 父游戏场景;
 class 父植物;
 class 父僵尸原版;
+namespace eng {
+class Node;
+}
 
 namespace 跑测 {
 
@@ -48,6 +51,8 @@ public:
     virtual void 写(const 战斗&, nlohmann::json& /*输出*/) const {}
     virtual void 写植物(const 战斗&, const 父植物&, nlohmann::json&) const {}
     virtual void 写僵尸(const 战斗&, const 父僵尸原版&, nlohmann::json&) const {}
+    /// Its fields of any enemy's entry (a zombie's after 写僵尸): obstacles, carts, the wild ice-shroom.
+    virtual void 写敌人(const 战斗&, const eng::Node&, nlohmann::json&) const {}
 };
 
 struct 段定义 {

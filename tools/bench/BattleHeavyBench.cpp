@@ -208,4 +208,24 @@ BENCHMARK(BM_BareBattle)->Iterations(1800)->Unit(benchmark::kMicrosecond);
 void BM_TypicalBattle(benchmark::State& st) { 跑帧(st, 常战(), 0); }
 BENCHMARK(BM_TypicalBattle)->Iterations(5400)->Unit(benchmark::kMicrosecond);
 
+// The heavy battle's enemy side widened: 25 shooters in columns 1 to 5, 20 lawn obstacles in
+// columns 6 to 9, and the 300 enemies drawn in turn from the newer kinds as well as the classic ones.
+跑测::场景 新种类重战() {
+    跑测::场景 s = 不停的战斗("heavy new kinds", 13);
+    for (int r = 1; r <= 5; ++r)
+        for (int c = 1; c <= 5; ++c) s.植物.push_back({c % 3 == 0 ? "双发射手" : "豌豆射手", r, c});
+    const char* 障碍[] = {"路障障碍物", "铁桶障碍物", "铁门障碍物", "报纸障碍物", "草丛障碍物"};
+    nlohmann::json obstacles = nlohmann::json::array();
+    for (int r = 1; r <= 5; ++r)
+        for (int c = 6; c <= 9; ++c) obstacles.push_back({{"name", 障碍[(r + c) % 5]}, {"row", r}, {"column", c}});
+    s.原文["obstacles"] = obstacles;
+    const char* 种类[] = {"普通僵尸", "读报僵尸", "魔法尸", "小鬼鸡僵尸", "豌豆僵尸", "路障僵尸",
+                          "特工小鬼僵尸", "杨桃僵尸", "冰魔法僵尸", "小推车小鬼僵尸"};
+    for (int i = 0; i < 300; ++i) s.敌人.push_back({种类[i % 10], i % 5 + 1, i / 10.0, {}});
+    return s;
+}
+
+void BM_HeavyBattleNewKinds(benchmark::State& st) { 跑帧(st, 新种类重战(), 15); }
+BENCHMARK(BM_HeavyBattleNewKinds)->Iterations(1800)->Unit(benchmark::kMicrosecond);
+
 } // namespace

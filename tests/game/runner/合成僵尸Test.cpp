@@ -169,4 +169,21 @@ TEST_F(合成, APeaZombieFiresOneEnemyPeaPerCycleAtOnePointTwoFive) {
     EXPECT_EQ(子弹们.size(), before);
 }
 
+TEST_F(合成, NoZombieOfAnyKeyCarriesAHomingMuzzle) {
+    // A homing shot of the zombie side stands still where it is fired, so no kind's muzzle fires one.
+    int muzzles = 0;
+    std::function<void(eng::Node*)> walk = [&](eng::Node* n) {
+        if (auto* m = dynamic_cast<万能炮口僵尸*>(n)) {
+            ++muzzles;
+            EXPECT_NE(m->运动轨迹, "追踪") << m->根节点->名称;
+        }
+        for (auto& c : n->children()) walk(c.get());
+    };
+    for (const std::string& key : 出怪模块::所有键()) {
+        场景()->_出怪固定位置(key, 1, 700);
+        if (auto* z = 场景()->新僵尸.get()) walk(z);
+    }
+    EXPECT_GE(muzzles, 2) << "the pea and star zombies carry one";
+}
+
 } // namespace
