@@ -46,7 +46,7 @@ std::unique_ptr<eng::Node> 构建寒冰菇() {
     head->look.circle({-12, -12}, 4, Color{1, 1, 1, 0.9f}).circle({6, -16}, 3, Color{1, 1, 1, 0.9f})
         .circle({14, -6}, 3.5, Color{1, 1, 1, 0.9f});
     head->look.line({{-10, 2}, {-3, 5}}, Color{0, 0, 0, 1}, 2).line({{10, 2}, {3, 5}}, Color{0, 0, 0, 1}, 2);
-    head->look.text({0, 40}, "野生寒冰菇", 9, Color{1, 1, 1, 1}, eng::TextAlign::Center);
+    head->look.text({0, 26}, "野生寒冰菇", 9, Color{1, 1, 1, 1}, eng::TextAlign::Center);
     part(head.get(), "炮口", {-24, 0});
     auto* bar = part(head.get(), "血条", {-25, -34});
     bar->look.rect(Rect2(0, 0, 50, 5), Color::rgb8(40, 40, 40, 200));

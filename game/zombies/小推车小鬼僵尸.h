@@ -40,7 +40,6 @@ protected:
     virtual std::string _小鬼行数() { return 行数; }
 
 private:
-    bool 在预览中() const { return parent() && parent()->name() == "僵尸预览"; }
     bool 已放小鬼_ = false;
 };
 

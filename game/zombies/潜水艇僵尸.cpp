@@ -28,7 +28,8 @@ void 潜水艇僵尸::_on_潜水时钟_timeout() {
 }
 
 void 潜水艇僵尸::_on_发射时钟_timeout() {
-    if (状态 != "出水" || 已销毁()) return;
+    // A display copy in the preview fires nothing.
+    if (状态 != "出水" || 已销毁() || 在预览中()) return;
     Mk* m = mk();
     eng::Node* 场景 = m ? m->场景.get() : nullptr;
     auto* 口 = get<eng::Node2D>("炮口");
@@ -58,7 +59,7 @@ void 海豚::_发射子弹() {
     Mk* m = mk();
     eng::Node* 容器 = m ? m->子弹.get() : nullptr;
     auto* 口 = get<eng::Node2D>("炮口");
-    if (已销毁() || !容器 || !口 || !tree() || !tree()->resources().has(子弹)) return;
+    if (已销毁() || 在预览中() || !容器 || !口 || !tree() || !tree()->resources().has(子弹)) return;
     auto made = tree()->resources().instantiate(子弹);
     auto* 弹 = dynamic_cast<父子弹*>(made.get());
     if (!弹) return;

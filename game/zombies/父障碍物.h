@@ -60,6 +60,8 @@ public:
     virtual void _on_area父障碍物_area_entered(eng::Area* 区域);
     /// Destroyed already (the outcome has run).
     bool 已销毁() const { return 已销毁_; }
+    /// Standing in the idle preview holder (the almanac, the lineup): a display copy.
+    bool 在预览中() const { return parent() && parent()->name() == "僵尸预览"; }
 
 protected:
     父障碍物(const 父障碍物&) = default;

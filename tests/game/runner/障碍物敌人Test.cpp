@@ -137,6 +137,18 @@ struct 潜水艇 : 车 {
     }
 };
 
+TEST_F(潜水艇, AsADisplayCopyInThePreviewTheSubmarineAndTheDolphinFireNothing) {
+    auto* preview = 场景()->make_child<eng::Node2D>("僵尸预览");
+    auto* s = 放到<潜水艇僵尸>(preview, "资源/合成僵尸/潜水艇僵尸/潜水艇僵尸", {600, 423}, "4");
+    auto* d = 放到<海豚>(preview, "资源/合成僵尸/海豚潜水僵尸/海豚", {400, 423}, "4");
+    step();
+    const int before = 发射数;
+    s->_on_发射时钟_timeout();
+    d->_发射子弹();
+    step();
+    EXPECT_EQ(发射数, before);
+}
+
 TEST_F(潜水艇, ItSurfacesDivesUnderShotsAndFiresOnlySurfaced) {
     场景()->_出怪固定位置("潜水艇僵尸", "4", 578);
     auto* s = dynamic_cast<潜水艇僵尸*>(场景()->新僵尸.get());
