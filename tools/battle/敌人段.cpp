@@ -147,7 +147,8 @@ public:
     }
 
 private:
-    static std::string 动画名(const eng::AnimationPlayer* ap) { return ap ? ap->current_animation() : ""; }
+    /// The animation it shows: the one playing, or the last one played that has ended on its last pose.
+    static std::string 动画名(const eng::AnimationPlayer* ap) { return ap ? ap->assigned_animation() : ""; }
     eng::ResourceRegistry* 资源_ = nullptr;
     nlohmann::json 倒下_ = nlohmann::json::array();
 };

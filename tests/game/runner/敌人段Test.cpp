@@ -43,6 +43,7 @@ TEST(敌人段, EveryKindKeyByFixedSpawnAppearsWithItsNameAndTheSameSeedGivesThe
     EXPECT_EQ(名为(out["zombies"], "海豚潜水僵尸")[0]["type"], "僵尸");
     EXPECT_EQ(名为(out["zombies"], "潜水艇僵尸")[0]["type"], "障碍物");
     EXPECT_EQ(名为(out["zombies"], "潜水艇僵尸")[0]["state"], "出水");
+    EXPECT_EQ(名为(out["zombies"], "潜水艇僵尸")[0]["animation"], "登场");
     EXPECT_EQ(名为(out["zombies"], "野生寒冰菇")[0]["skill"], 0);
     EXPECT_TRUE(名为(out["plants"], "野生寒冰菇").empty()) << "an enemy plant is listed with the enemies";
     EXPECT_EQ(跑(j), out);
