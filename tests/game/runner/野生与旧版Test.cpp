@@ -152,6 +152,20 @@ TEST_F(旧版, ItsArmFallsOffTheLawnAndGoes) {
     EXPECT_TRUE(z->is_inside_tree());
 }
 
+TEST_F(旧版, ABowlingNutFromAnotherRowHurtsIt) {
+    auto* z = dynamic_cast<父普通僵尸*>(放("冰魔法僵尸", 2, 600));
+    z->饰品1血量 = 0;
+    auto made = tree().resources().instantiate("资源/合成植物/坚果保龄球射手/坚果保龄球子弹");
+    auto* nut = dynamic_cast<父子弹*>(made.get());
+    nut->行数 = "2";
+    const int hit = static_cast<int>(nut->伤害);
+    mk()->子弹->add_child(std::move(made));
+    nut->set_global_position(z->global_position() + eng::Vec2{-60, -30});
+    for (int i = 0; i < 60 && z->血量 == 270; ++i) step();
+    step(5);
+    EXPECT_EQ(z->血量, 270 - hit) << "its own hit area deals the nut's damage, once";
+}
+
 TEST_F(旧版, APeaStopsAtItAndItsEffectsReachIt) {
     auto* z = dynamic_cast<父普通僵尸*>(放("冰魔法僵尸", 2, 600));
     z->饰品1血量 = 0;
