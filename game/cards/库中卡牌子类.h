@@ -1,5 +1,5 @@
 #pragma once
-// The 40 library card classes: each sets its card scene `卡牌路径` when it becomes ready and adds
+// The 41 library card classes: each sets its card scene `卡牌路径` when it becomes ready and adds
 // nothing else (`库中叶子卡牌` sets none and so takes no press).
 #include <string>
 #include <vector>
@@ -49,6 +49,7 @@ LG_库中卡牌(库中绯樱土豆雷卡牌, "资源/合成植物/绯樱土豆�
 LG_库中卡牌(库中豌豆小喷菇卡牌, "资源/合成植物/豌豆小喷菇/豌豆小喷菇卡牌")
 LG_库中卡牌(库中辣椒土豆雷卡牌, "资源/合成植物/辣椒土豆雷/辣椒土豆雷卡牌")
 LG_库中卡牌(库中魅惑菇猫尾草卡牌, "资源/合成植物/魅惑菇猫尾草/魅惑菇猫尾草卡牌")
+LG_库中卡牌(库中植物机甲卡牌, "资源/合成植物/超级植物/植物机甲卡牌")
 LG_库中卡牌(库中双子向日葵卡牌, "资源/植物/双子向日葵/双子向日葵卡牌")
 LG_库中卡牌(库中向日葵卡牌, "资源/植物/向日葵/向日葵卡牌")
 LG_库中卡牌(库中咖啡豆卡牌, "资源/植物/咖啡豆/咖啡豆卡牌")

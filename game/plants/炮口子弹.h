@@ -3,7 +3,9 @@
 // projectile kinds in their firing order, the flags and templates a muzzle carries for them, and the
 // volley: one per cycle of the animation it watches, at 1.25 s, re-armed early in the next cycle.
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace 炮口子弹 {
 
@@ -17,6 +19,13 @@ inline const char* 名(种类 k) {
     static const char* const 名们[种类数] = {"西瓜子弹", "豌豆子弹", "卷心菜子弹", "烟雾子弹", "星星子弹",
                                             "尖刺子弹", "玉米子弹", "玉米炮子弹", "黄油子弹", "阳光子弹"};
     return 名们[static_cast<int>(k)];
+}
+
+/// The kind a table name stands for ("豌豆子弹" → 豌豆); none for a name of no kind with a flag.
+inline std::optional<种类> 种类之(std::string_view 种类名) {
+    for (种类 k : 发射顺序)
+        if (种类名 == 名(k)) return k;
+    return std::nullopt;
 }
 
 /// A muzzle's ten flags (`有豌豆子弹`...) and templates (`豌豆子弹`...), by kind.

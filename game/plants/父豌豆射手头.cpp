@@ -38,8 +38,7 @@ void 父豌豆射手头::_on_判断有僵尸时钟_timeout() {
     射手切换动画(动画(), 有僵尸);
 }
 
-void 父豌豆射手头::on_process(double) {
-    Mk* m = mk();
+void 父豌豆射手头::_冷却一帧() {
     // Cooldown counts frames, whatever the time scale.
     if (auto* bar = 冷却进度条()) {
         if (bar->value() > 0) bar->set_value(bar->value() - 冷却每帧);
@@ -47,7 +46,12 @@ void 父豌豆射手头::on_process(double) {
     } else {
         冷却完成 = true;
     }
-    if (冷却完成 && m) 可以释放技能 = m->阳光值 >= 手动技能价格;
+    if (Mk* m = mk(); 冷却完成 && m) 可以释放技能 = m->阳光值 >= 手动技能价格;
+}
+
+void 父豌豆射手头::on_process(double) {
+    Mk* m = mk();
+    _冷却一帧();
 
     auto* ap = 动画();
     if (!ap) return;

@@ -41,7 +41,7 @@ public:
     bool 攻击状态 = false;
     double 当前动画位置 = 0;
 
-    void _on_判断有僵尸时钟_timeout();
+    virtual void _on_判断有僵尸时钟_timeout();
     /// The manual fire request of a click on the body.
     void _动画播放攻击() override;
     void _动画播放摇摆() override;
@@ -55,10 +55,12 @@ protected:
     父豌豆射手头(const 父豌豆射手头&) = default;
     void on_ready() override;
     void on_process(double delta) override;
+    /// One frame of the cooldown bar, and whether a click may fire now (cooled and sun enough).
+    void _冷却一帧();
+    void _移除本体();
 
 private:
     void _发射一颗();
-    void _移除本体();
 };
 
 /// The snow pea's head (also the head of the snow-pea lawnmower).

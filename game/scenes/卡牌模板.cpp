@@ -343,6 +343,16 @@ void 摆放测试卡牌库(父游戏场景& 关卡, const std::set<std::string>*
     }
 }
 
+void 摆放机甲卡牌(父游戏场景& 关卡) {
+    eng::Node* 新植物 = 关卡.get_node_or_null("卡牌库/枝合卡牌库/已解锁新植物/卡牌容器");
+    if (!新植物) return;
+    static const 库卡值 v{"资源/合成植物/超级植物/植物机甲卡牌", 库类<库中植物机甲卡牌>()};
+    auto c = 构建库中卡牌(v);
+    c->自动解锁 = true;  // whatever a player file says
+    c->set_name(卡牌名之(v.卡牌路径));
+    新植物->add_child(std::move(c));
+}
+
 void 注册(eng::ResourceRegistry& 表) {
     for (auto& v : 库卡表()) 表.add(库卡路径之(v.卡牌路径), [&v] { return std::unique_ptr<eng::Node>(构建库中卡牌(v)); });
     for (const std::string& 路径 : 卡牌路径()) 表.add(路径, [路径] { return 构建卡牌(路径); });

@@ -46,4 +46,6 @@ inline constexpr const char* k铲子卡牌 = "资源/道具卡牌/铲子/铲子�
 /// splice library. With `起始解锁` only the cards it names (plant names, "铲子") start unlocked; the
 /// others wait for their player file or the unlock dictionary.
 void 摆放测试卡牌库(父游戏场景& 关卡, const std::set<std::string>* 起始解锁 = nullptr);
+/// The plant mech's card, unlocked, among the new plants of the level's library (the mech levels).
+void 摆放机甲卡牌(父游戏场景& 关卡);
 } // namespace 卡牌模板

@@ -63,12 +63,7 @@ std::unique_ptr<eng::Node> 构建枝合向日葵() {
     head->get<eng::AnimationPlayer>("AnimationPlayer")->play("摇摆");
     pic->look.text({0, 30}, "枝合向日葵", 9, Color{1, 1, 1, 1}, eng::TextAlign::Center);
 
-    auto* h = pic->add_child(std::move(head));
-    h->本体 = p->ref_as<父植物>();
-    p->植物头 = h->ref_as<父植物头>();
-    静默部件::静默(p.get());
-    p->claim_descendants();
-    return std::unique_ptr<eng::Node>(p.release());
+    return 战斗模板::装头收尾(std::move(p), pic, std::move(head));
 }
 } // namespace
 

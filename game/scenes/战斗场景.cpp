@@ -413,21 +413,32 @@ std::unique_ptr<Node2D> build_preview(const eng::ResourceRegistry& r, const std:
     return preview;
 }
 
-enum class 测试场地 { 白天, 夜晚, 泳池 };
+enum class 测试场地 { 白天, 夜晚, 泳池, 机甲 };
 
-std::unique_ptr<eng::Node> build_test_level(测试场地 场地, const eng::ResourceRegistry& r) {
+std::unique_ptr<测试关卡> build_test_level(测试场地 场地, const eng::ResourceRegistry& r) {
     const bool water = 场地 == 测试场地::泳池;
-    auto root = std::make_unique<测试关卡>(water ? "测试关卡水路" : 场地 == 测试场地::夜晚 ? "测试关卡夜晚" : "测试关卡");
+    const char* 名 = water ? "测试关卡水路" : 场地 == 测试场地::夜晚 ? "测试关卡夜晚" : 场地 == 测试场地::机甲 ? "测试关卡植物机甲" : "测试关卡";
+    auto root = std::make_unique<测试关卡>(名);
     if (water) {
         root->行数类型 = "6";
         root->行3类型 = "水路";
         root->行4类型 = "水路";
     }
     root->白天 = 场地 != 测试场地::夜晚;
-    搭建战斗场景(*root, {water ? "测试关卡 (泳池)" : 场地 == 测试场地::夜晚 ? "测试关卡 (夜晚)" : "测试关卡", true});
+    const char* 标题 = water ? "测试关卡 (泳池)" : 场地 == 测试场地::夜晚 ? "测试关卡 (夜晚)"
+                       : 场地 == 测试场地::机甲 ? "测试关卡 (植物机甲)" : "测试关卡";
+    搭建战斗场景(*root, {标题, true});
     卡牌模板::摆放测试卡牌库(*root);
     道具模板::加换位卡牌(root.get());
     添加僵尸预览(*root, r, {"资源/僵尸/普通僵尸/普通僵尸"});
+    return root;
+}
+
+// The mech's test level: its root's name shows the mech cell, its library offers the mech card.
+std::unique_ptr<测试关卡> build_mech_test_level(const eng::ResourceRegistry& r) {
+    auto root = build_test_level(测试场地::机甲, r);
+    root->阳光值初始 = 1000;
+    卡牌模板::摆放机甲卡牌(*root);
     return root;
 }
 
@@ -490,4 +501,5 @@ void 注册战斗场景(eng::ResourceRegistry& r) {
     r.add(k测试关卡, [&r] { return build_test_level(测试场地::白天, r); });
     r.add(k测试关卡夜晚, [&r] { return build_test_level(测试场地::夜晚, r); });
     r.add(k测试关卡水路, [&r] { return build_test_level(测试场地::泳池, r); });
+    r.add(k测试关卡植物机甲, [&r] { return build_mech_test_level(r); });
 }

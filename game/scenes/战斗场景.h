@@ -34,4 +34,5 @@ void 注册战斗场景(eng::ResourceRegistry& r);
 inline constexpr const char* k测试关卡 = "资源/关卡/测试关卡";
 inline constexpr const char* k测试关卡夜晚 = "资源/关卡/测试关卡夜晚";
 inline constexpr const char* k测试关卡水路 = "资源/关卡/测试关卡水路";
+inline constexpr const char* k测试关卡植物机甲 = "资源/关卡/测试关卡植物机甲";
 inline constexpr const char* k僵尸预览 = "资源/僵尸预览/僵尸预览";

@@ -14,6 +14,7 @@
 #include "game/plants/测试射手头.h"
 #include "game/plants/父植物.h"
 #include "game/scenes/进化格子模板.h"
+#include "game/scenes/静默部件.h"
 #include "game/zombies/僵尸部件动画.h"
 #include "game/zombies/父普通僵尸原版.h"
 
@@ -342,6 +343,15 @@ std::unique_ptr<eng::Node> 构建测试豌豆粒子() {
         .ellipse({-8, 14}, {8, 3}, Color::rgb8(50, 160, 50))
         .ellipse({8, 14}, {8, 3}, Color::rgb8(50, 160, 50));
     return {pic, stem};
+}
+
+std::unique_ptr<eng::Node> 装头收尾(std::unique_ptr<父植物> 本体, eng::Node* 画面, std::unique_ptr<父植物头> 头) {
+    auto* h = 画面->add_child(std::move(头));
+    h->本体 = 本体->ref_as<父植物>();
+    本体->植物头 = h->ref_as<父植物头>();
+    静默部件::静默(本体.get());
+    本体->claim_descendants();
+    return 本体;
 }
 
 std::unique_ptr<父植物> 构建测试射手() {

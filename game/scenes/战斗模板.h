@@ -22,6 +22,7 @@ class 父部件掉落动画;
 class 父僵尸原版;
 class 父普通僵尸原版;
 class 父植物;
+class 父植物头;
 class 父子弹;
 
 namespace 战斗模板 {
@@ -43,6 +44,9 @@ struct 植物画面 {
 /// A plant body's common parts: the group "植物", the area "Area父植物", the shadow, "进化",
 /// "睡眠动画" and the picture "植物" holding "附属植物" and the stem.
 植物画面 加植物身体(eng::Node* 本体);
+/// A plant's last steps: its head under the picture (linked both ways), the quiet parts off the
+/// frame lists, and the whole scene owned by its root.
+std::unique_ptr<eng::Node> 装头收尾(std::unique_ptr<父植物> 本体, eng::Node* 画面, std::unique_ptr<父植物头> 头);
 
 /// The collision layers, as the collision table names them.
 inline constexpr uint32_t 僵尸移动层 = 碰撞表::僵尸移动层;
