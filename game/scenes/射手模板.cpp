@@ -255,6 +255,9 @@ std::unique_ptr<父植物> 构建射手(const 射手值& v) {
 
 std::unique_ptr<父子弹> 构建子弹(const 子弹值& v) {
     auto b = v.类();
+    // Named as its scene, so what is on the field says what it is.
+    const std::string 路径 = v.路径;
+    b->set_name(路径.substr(路径.rfind('/') + 1));
     b->伤害 = v.伤害;
     b->速度 = v.速度;
     b->运动轨迹 = v.轨迹;

@@ -137,7 +137,8 @@ public:
                       {"waves", std::move(waves)},
                       {"bar", std::move(bar)},
                       {"day", 白天_},
-                      {"stage", 进程_}};
+                      {"stage", 进程_},
+                      {"mech_cell", 机甲格_}};
         if (赢帧_) {
             level["win_frame"] = *赢帧_;
             level["win_second"] = *赢秒_;
@@ -177,6 +178,7 @@ private:
         波次_ = s->波次;
         白天_ = s->白天;
         进程_ = s->游戏进程;
+        机甲格_ = m && m->机甲位置草地.get() != nullptr;
         if (进程_ == "过关" && !赢帧_) {
             赢帧_ = b.战斗帧数();
             赢秒_ = std::round(b.战斗秒数());
@@ -211,6 +213,7 @@ private:
     int 波次_ = 1;
     bool 白天_ = true;
     std::string 进程_;
+    bool 机甲格_ = false;
     std::optional<uint64_t> 赢帧_;
     std::optional<double> 赢秒_, 输秒_;
     bool 离开_ = false;

@@ -9,6 +9,7 @@ const 段定义& 合成段定义();  // 合成段.cpp
 const 段定义& 道具段定义();  // 道具段.cpp
 const 段定义& 全场效果段定义();  // 全场效果段.cpp
 const 段定义& 敌人段定义();  // 敌人段.cpp
+const 段定义& 机甲段定义();  // 机甲段.cpp
 
 const std::vector<段定义>& 所有段() {
     static const std::vector<段定义> 表 = {
@@ -18,6 +19,7 @@ const std::vector<段定义>& 所有段() {
         道具段定义(),
         全场效果段定义(),
         敌人段定义(),
+        机甲段定义(),
     };
     return 表;
 }

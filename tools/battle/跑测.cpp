@@ -110,6 +110,15 @@ double 两位(double x) {
 }
 } // namespace
 
+int 整数字段(const nlohmann::json& j, const char* key, int lo, int hi) { return need_int(j, key, lo, hi); }
+
+double 秒字段(const nlohmann::json& e, const char* 名) {
+    if (!e.contains("second")) return 0;
+    if (!e["second"].is_number() || e["second"].get<double>() < 0)
+        throw std::runtime_error(std::string(名) + " 的 second 应是非负数");
+    return e["second"].get<double>();
+}
+
 场景 读场景(const nlohmann::json& j) {
     检查(j, 所有键());
     场景 s;

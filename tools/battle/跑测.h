@@ -54,6 +54,11 @@ constexpr double k横坐标最小 = -1600, k横坐标最大 = 4800;
 constexpr size_t k植物最多 = 200;
 constexpr size_t k敌人最多 = 3000;
 
+/// A section's whole-number field `key` of `j`, within lo..hi; throws std::runtime_error otherwise.
+int 整数字段(const nlohmann::json& j, const char* key, int lo, int hi);
+/// The entry's battle second ("second", 0 when absent); `名` names the list in the error.
+double 秒字段(const nlohmann::json& e, const char* 名);
+
 /// Reads a scenario; throws std::runtime_error with a readable reason on a bad file (the strict
 /// format of 场景格式.h first, then each field's meaning).
 场景 读场景(const nlohmann::json& j);
