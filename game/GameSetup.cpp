@@ -29,6 +29,7 @@
 #include "game/scenes/夜晚植物模板.h"
 #include "game/scenes/杨桃猫尾草模板.h"
 #include "game/scenes/炮口与机甲模板.h"
+#include "game/scenes/合成爆炸植物模板.h"
 
 void lawnguard_register(eng::ResourceRegistry& resources, eng::SceneTree& tree) {
     注册战斗场景(resources);
@@ -55,6 +56,7 @@ void lawnguard_register(eng::ResourceRegistry& resources, eng::SceneTree& tree) 
     夜晚植物模板::注册(resources);
     杨桃猫尾草模板::注册(resources);
     炮口与机甲模板::注册(resources);
+    合成爆炸植物模板::注册(resources);
     // The three global modules live across every scene change, once each.
     if (!mk()) tree.add_global(std::make_unique<Mk>());
     if (!tfmk()) tree.add_global(std::make_unique<Tfmk>());

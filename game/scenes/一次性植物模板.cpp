@@ -164,6 +164,18 @@ void 装寒冰菇(父植物& p, eng::Node2D* pic) {
     加睡眠动画(h, {12, -28});
 }
 
+} // namespace
+
+void 装头(const std::string& 名, 父植物& p, eng::Node2D* pic) {
+    if (名 == "土豆雷") 装土豆雷(p, pic);
+    else if (名 == "樱桃炸弹") 装樱桃炸弹(p, pic);
+    else if (名 == "火爆辣椒") 装火爆辣椒(p, pic);
+    else if (名 == "窝瓜") 装窝瓜(p, pic);
+    else 装寒冰菇(p, pic);
+}
+
+namespace {
+
 std::unique_ptr<父植物> 构建植物(const 植物值& v) {
     std::unique_ptr<父植物> p;
     if (std::string(v.名称) == "火爆辣椒") p = std::make_unique<::火爆辣椒>();
@@ -173,11 +185,7 @@ std::unique_ptr<父植物> 构建植物(const 植物值& v) {
     auto [pic, stem] = 战斗模板::加植物身体(p.get());
     stem->look = eng::Look{};
     const std::string 名 = v.名称;
-    if (名 == "土豆雷") 装土豆雷(*p, pic);
-    else if (名 == "樱桃炸弹") 装樱桃炸弹(*p, pic);
-    else if (名 == "火爆辣椒") 装火爆辣椒(*p, pic);
-    else if (名 == "窝瓜") 装窝瓜(*p, pic);
-    else 装寒冰菇(*p, pic);
+    装头(名, *p, pic);
     写名(pic->look, 名);
     静默部件::静默(p.get());
     p->claim_descendants();

@@ -3,12 +3,19 @@
 // their explosions (the potato blasts, the cherry, cherry-blossom and doom blasts, the row, column
 // and one-cell fires with their flame segments), the squash's crushing projectile and the ice block
 // of a frozen plant: one table of scene values per kind.
+#include <string>
+
 namespace eng {
+class Node2D;
 class ResourceRegistry;
 }
+class 父植物;
 
 namespace 一次性植物模板 {
 void 注册(eng::ResourceRegistry& 表);
+/// The head and rig of one of the five plants ("土豆雷", "樱桃炸弹", "火爆辣椒", "窝瓜", "寒冰菇") on a
+/// body's picture (the fused plants that carry them as they are).
+void 装头(const std::string& 名, 父植物& p, eng::Node2D* pic);
 
 inline constexpr const char* 土豆雷 = "资源/植物/土豆雷/土豆雷";
 inline constexpr const char* 樱桃炸弹 = "资源/植物/樱桃炸弹/樱桃炸弹";

@@ -47,16 +47,9 @@ std::unique_ptr<eng::Node> 构建投掷(const 投掷值& v) {
     b->运动轨迹 = "抛物线";
     b->粒子 = "资源/植物/豌豆射手/豌豆子弹粒子";
     part(b.get(), "影子", {0, 40})->look.ellipse({0, 0}, {v.半径, v.半径 * 0.4}, Color{0, 0, 0, 0.25f});
-    auto* pic = part(b.get(), "子弹贴图");
-    part(pic, "参考");
-    part(pic, "子弹贴图")->look.circle({0, 0}, v.半径, v.色).outlined(v.色.lerp(Color{0, 0, 0, 1}, 0.5f), 1);
-    area(b.get(), "Area父子弹", {v.半径 * 2, v.半径 * 2});
-    auto* n = b->make_child<eng::VisibleOnScreenNotifier>("屏幕通知");
-    n->rect = Rect2(-v.半径 - 1, -v.半径 - 1, v.半径 * 2 + 2, v.半径 * 2 + 2);
-    b->make_child<父子弹动画>("AnimationPlayer");
-    静默部件::静默(b.get());
-    b->claim_descendants();
-    return b;
+    eng::Look 贴图;
+    贴图.circle({0, 0}, v.半径, v.色).outlined(v.色.lerp(Color{0, 0, 0, 1}, 0.5f), 1);
+    return 装子弹部件(std::move(b), v.半径, std::move(贴图));
 }
 
 // --- the test composite plant: its parts and its muzzle's motion are set by whoever plants it ---
@@ -174,6 +167,19 @@ std::unique_ptr<eng::Node> 构建机甲() {
     return 战斗模板::装头收尾(std::move(p), pic, std::move(head));
 }
 } // namespace
+
+std::unique_ptr<eng::Node> 装子弹部件(std::unique_ptr<父子弹> b, double 半径, eng::Look 贴图) {
+    auto* pic = part(b.get(), "子弹贴图");
+    part(pic, "参考");
+    part(pic, "子弹贴图")->look = std::move(贴图);
+    area(b.get(), "Area父子弹", {半径 * 2, 半径 * 2});
+    auto* n = b->make_child<eng::VisibleOnScreenNotifier>("屏幕通知");
+    n->rect = Rect2(-半径 - 1, -半径 - 1, 半径 * 2 + 2, 半径 * 2 + 2);
+    b->make_child<父子弹动画>("AnimationPlayer");
+    静默部件::静默(b.get());
+    b->claim_descendants();
+    return b;
+}
 
 void 装炮口模板(炮口子弹::弹仓& 仓) {
     using K = 炮口子弹::种类;

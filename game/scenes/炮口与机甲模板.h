@@ -4,12 +4,21 @@
 // cannon shell and pea muzzle.
 #include "game/plants/炮口子弹.h"
 
+#include <memory>
+
+#include "engine/core/Look.h"
+
 namespace eng {
+class Node;
 class ResourceRegistry;
 }
+class 父子弹;
 
 namespace 炮口与机甲模板 {
 void 注册(eng::ResourceRegistry& 表);
+/// A round projectile's parts: its picture "子弹贴图/子弹贴图" (with the point "子弹贴图/参考"), its
+/// area, its off-screen notice and player; the quiet parts off the frame lists.
+std::unique_ptr<eng::Node> 装子弹部件(std::unique_ptr<父子弹> b, double 半径, eng::Look 贴图);
 /// Gives a muzzle the ten projectile templates, one per kind.
 void 装炮口模板(炮口子弹::弹仓& 仓);
 
