@@ -14,13 +14,12 @@ void 父植物机甲头::_on_判断有僵尸时钟_timeout() {
     Mk* m = mk();
     场景属性* s = m ? m->场景状态() : nullptr;
     if (!s || s->游戏进程 != "开始游戏") return;
-    // Only recorded: the idle's end decides whether to attack.
-    if (判定距离 == "全屏") {
-        有僵尸 = m->判断有没有僵尸();
-        return;
-    }
+    // Each tick takes the row the head stands in; the answer is only recorded: the idle's end
+    // decides whether to attack.
     m->植物行数计算(this);
-    有僵尸 = 判定距离 == "3格" ? m->判断植物身前有没有僵尸(行数, this, 320) : m->判断行里有没有僵尸(行数);
+    if (判定距离 == "全屏") 有僵尸 = m->判断有没有僵尸();
+    else if (判定距离 == "3格") 有僵尸 = m->判断植物身前有没有僵尸(行数, this, 320);
+    else 有僵尸 = m->判断行里有没有僵尸(行数);
 }
 
 void 父植物机甲头::_on_animation_finished(const std::string& 名) {

@@ -121,6 +121,26 @@ TEST_F(合成爆炸, TheBlossomBombsCopyInThePreviewOnlySways) {
     EXPECT_TRUE(p->visible());
 }
 
+TEST_F(合成爆炸, OnThePoolTheBlossomBombPlantsOnlyOnLilyPads) {
+    // Rows 3 and 4 are pool; (3, 1) and (4, 1) carry a lily pad, (3, 2) and (4, 2) do not.
+    for (int r = 2; r <= 4; ++r)
+        for (int c = 1; c <= 2; ++c) {
+            auto* g = 格子(r, c);
+            if (r == 2) continue;
+            g->方格类型 = "水池";
+            if (c == 1) g->get_node_or_null("荷叶")->add_child(std::make_unique<eng::Node2D>("荷叶"));
+        }
+    父植物* 弹 = 种植物(3, 1, 模板::樱花炸弹);
+    eng::Ref<eng::Node> 弹r(弹);
+    ASSERT_NE(直到([&] { return !弹r.is_valid(); }, 300), -1);
+    struct 例 {
+        int 行, 列;
+        bool 有;
+    };
+    for (const 例& k : {例{3, 1, true}, 例{4, 1, true}, 例{2, 1, true}, 例{2, 2, true}, 例{3, 2, false}, 例{4, 2, false}})
+        EXPECT_EQ(dynamic_cast<父向日葵*>(植物在(k.行, k.列)) != nullptr, k.有) << k.行 << "," << k.列;
+}
+
 TEST_F(合成爆炸, TheLeafBlastThrowsACherryBlastAndThirtySixLeavesTwoOnTheFirstNineDirections) {
     父植物* p = 种植物(3, 4, 模板::绯樱土豆雷);
     出土(p);
