@@ -97,13 +97,34 @@ int 出怪模块::_僵尸出生横坐标随机() {
     return static_cast<int>(s->tree()->rng().randi_range(出生横坐标最小, 出生横坐标最大));
 }
 
+int 出怪模块::出怪倍数(const std::string& 僵尸名) const {
+    Mk* m = mk();
+    // Until the difficulty screen has spoken, every key spawns once.
+    return m && m->出怪倍率 && k倍率种类.count(僵尸名) ? *m->出怪倍率 : 1;
+}
+
+namespace {
+/// Enemies in the scene's holder "僵尸" (those a call adds, counted around it).
+size_t 敌人数(出怪模块* s) {
+    auto* scene = scene_of(s);
+    eng::Node* holder = scene ? scene->find_child_named("僵尸") : nullptr;
+    return holder ? holder->child_count() : 0;
+}
+} // namespace
+
 void 出怪模块::_出怪(const std::string& 僵尸名) {
     if (出怪监听 && !出怪监听(僵尸名)) return;
-    Mk* m = mk();
-    int n = 1;
-    // Until the difficulty screen has spoken, every key spawns once.
-    if (m && m->出怪倍率 && k倍率种类.count(僵尸名)) n = *m->出怪倍率;
+    const size_t before = 出怪完成 ? 敌人数(this) : 0;
+    const int n = 出怪倍数(僵尸名);
     for (int i = 0; i < n; ++i) _出怪单个(僵尸名);
+    if (出怪完成) 出怪完成(static_cast<int>(敌人数(this) - before));
+}
+
+void 出怪模块::_排程出怪固定位置(const std::string& 僵尸名, const std::string& 行数, double 横坐标) {
+    if (定点出怪监听 && !定点出怪监听(僵尸名, 行数, 横坐标)) return;
+    const size_t before = 出怪完成 ? 敌人数(this) : 0;
+    _出怪固定位置(僵尸名, 行数, 横坐标);
+    if (出怪完成) 出怪完成(static_cast<int>(敌人数(this) - before));
 }
 
 std::unique_ptr<eng::Node> 出怪模块::_造(const std::string& 僵尸名, const std::string& 模板,

@@ -29,6 +29,10 @@ public:
     /// Sees every call of `_出怪` first, with its key; answering false makes nothing for that call
     /// (the battle runner counts the calls of the wave schedules through it).
     std::function<bool(const std::string& 僵尸名)> 出怪监听;
+    /// The same for the fixed spawns of a level's schedule (`_排程出怪固定位置`), with row and x.
+    std::function<bool(const std::string& 僵尸名, const std::string& 行数, double 横坐标)> 定点出怪监听;
+    /// Told after each call the listeners let through, how many enemies it added.
+    std::function<void(int 个数)> 出怪完成;
 
     /// The x range new enemies enter at (both ends included), and the cart imp's own.
     static constexpr int 出生横坐标最小 = 1000, 出生横坐标最大 = 1018;
@@ -37,6 +41,10 @@ public:
 
     /// The wave schedules' spawn: `mk.出怪倍率` times for six kinds once it is set, else once.
     void _出怪(const std::string& 僵尸名);
+    /// Enemies one call of `_出怪` makes for the key (the multiplier's kinds, once it is set).
+    int 出怪倍数(const std::string& 僵尸名) const;
+    /// A fixed spawn of a level's schedule: `_出怪固定位置` once `定点出怪监听` lets it through.
+    void _排程出怪固定位置(const std::string& 僵尸名, const std::string& 行数, double 横坐标);
     /// One enemy of the key in a random lane of its route.
     void _出怪单个(const std::string& 僵尸名);
     /// One enemy of the key in the row (its text or its number) at x; a row the lawn lacks adds nothing.

@@ -76,6 +76,7 @@ const std::map<std::string, std::function<SoundRecipe()>>& recipes() {
         {"小鬼僵尸叫", [] { return SoundRecipe{}.tone(0, 0.1, 900, 1300, Wave::Triangle, 0.3).tone(0.12, 0.1, 1000, 1500, Wave::Triangle, 0.3); }},
         {"一大波僵尸", [] { return SoundRecipe{}.tone(0, 1.2, 110, 80, Wave::Saw, 0.3).tone(0, 1.2, 165, 120, Wave::Saw, 0.2); }},
         {"胜利音效3", [] { return SoundRecipe{}.chord(0, 0.3, {523, 659, 784}).chord(0.3, 0.3, {587, 740, 880}).chord(0.6, 0.9, {659, 831, 988}); }},
+        {"胜利音效2", [] { return SoundRecipe{}.chord(0, 0.25, {392, 494, 587}).chord(0.25, 0.25, {440, 554, 659}).chord(0.5, 1.0, {523, 659, 784}); }},
         {"僵尸来了", [] { return SoundRecipe{}.tone(0, 0.9, 90, 70, Wave::Saw, 0.3).noise(0, 0.9, 0.1, 600); }},
         {"最后一波", [] { return SoundRecipe{}.tone(0, 0.4, 220, 220, Wave::Saw, 0.3).tone(0.4, 1.0, 165, 110, Wave::Saw, 0.3); }},
         {"小推车启动", [] { return SoundRecipe{}.noise(0, 0.5, 0.25, 900).tone(0, 0.5, 70, 110, Wave::Saw, 0.3); }},

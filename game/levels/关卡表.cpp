@@ -1,53 +1,10 @@
 #include "game/levels/关卡表.h"
 
-#include <initializer_list>
+#include "game/levels/关卡表内部.h"
 
 namespace {
 
-using 组 = std::vector<std::string>;
-
-/// A key called n times in a row (a list cell's "×n").
-struct 项 {
-    const char* 键;
-    int n = 1;
-};
-
-组 列(std::initializer_list<项> items) {
-    组 out;
-    for (const 项& i : items)
-        for (int k = 0; k < i.n; ++k) out.emplace_back(i.键);
-    return out;
-}
-
-组 接(组 a, const 组& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-// The kind keys, as the spawner names them.
-constexpr const char* 普通 = "普通僵尸";
-constexpr const char* 胡子 = "胡子僵尸";
-constexpr const char* 小鬼 = "小鬼僵尸";
-constexpr const char* 旗帜 = "旗帜僵尸";
-constexpr const char* 路障 = "路障僵尸";
-constexpr const char* 铁门 = "铁门僵尸";
-constexpr const char* 铁桶 = "铁桶僵尸";
-constexpr const char* 坚果盾 = "坚果盾僵尸";
-constexpr const char* 撑杆 = "撑杆僵尸";
-constexpr const char* 豌豆 = "豌豆僵尸";
-constexpr const char* 坚果 = "坚果僵尸";
-constexpr const char* 杨桃 = "杨桃僵尸";
-constexpr const char* 小推车小鬼 = "小推车小鬼僵尸";
-constexpr const char* 特工小鬼 = "特工小鬼僵尸";
-
-/// Waves 1 to 6 as given, waves 7 and 8 from their lists, wave 9 the flag zombie and the horde.
-std::vector<波次组> 九波(std::initializer_list<波次组> 前六波, 波次组 第七波, 波次组 第八波, 组 尸潮) {
-    std::vector<波次组> w(前六波);
-    w.push_back(std::move(第七波));
-    w.push_back(std::move(第八波));
-    w.push_back({{旗帜}, std::move(尸潮)});
-    return w;
-}
+using namespace 关卡表内部;
 
 // Scene values of chapter 1: five land rows, normal play, odd levels by day with the dusk bar,
 // even levels by night with the dawn bar (and more sun to start, since no sky sun falls until dawn).
@@ -199,8 +156,21 @@ const std::vector<关卡记录>& 冒险第一章() {
     return t;
 }
 
+波次时刻 模板时刻(int w, int D) {
+    if (w == 1) return {5 + D, 10 + D, 40 + D};
+    if (w <= 3) return {5, 10, 40};
+    if (w <= 6) return {2, 12, 42};
+    return {4, 14, 44};
+}
+
+波次时刻 关卡记录::时刻之(int w) const {
+    if (w >= 1 && w <= static_cast<int>(时刻.size())) return 时刻[w - 1];
+    return 模板时刻(w, 僵尸登场时间);
+}
+
 const 关卡记录* 查关卡(const std::string& 名称) {
-    for (const 关卡记录& r : 冒险第一章())
-        if (r.名称 == 名称) return &r;
+    for (const auto* 表 : {&冒险第一章(), &冒险第二章(), &小游戏关卡(), &演示关卡表()})
+        for (const 关卡记录& r : *表)
+            if (r.名称 == 名称) return &r;
     return nullptr;
 }

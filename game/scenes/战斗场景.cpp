@@ -166,7 +166,7 @@ eng::FlowContainer* card_grid(eng::Node* parent, Vec2 pos, int columns, double s
     return grid;
 }
 
-void add_top_bar(父游戏场景& root) {
+void add_top_bar(父游戏场景& root, const 关卡布置& 布置) {
     auto* bar = add<太阳收集器模块>(&root, "太阳收集器模块", 布局::顶栏);
     bar->set_z_index(布局::顶栏z);
     bar->look.round_rect({4, 0, 92, 86}, 6, 配色::木板).outlined(配色::木板边, 3);
@@ -178,7 +178,7 @@ void add_top_bar(父游戏场景& root) {
     }
     label(bar, "阳光值", {4, 58}, {92, 24}, "50", 20, 配色::暗字);
     // A conveyor level's belt deals the cards in place of the seed bar, and shows the sun.
-    if (root.关卡类型 == "传送带") bar->add_child(物品模板::构建传送带());
+    if (root.关卡类型 == "传送带") bar->add_child(物品模板::构建传送带(布置.传送带范围.c_str()));
 
     // Two bars of eight cards: the seed bar and the new-plant bar.
     const double bar_w = 8 * 卡牌模板::卡牌间距 + 8;
@@ -415,34 +415,38 @@ std::unique_ptr<Node2D> build_preview(const eng::ResourceRegistry& r, const std:
 
 enum class 测试场地 { 白天, 夜晚, 泳池, 机甲 };
 
-std::unique_ptr<测试关卡> build_test_level(测试场地 场地, const eng::ResourceRegistry& r) {
+std::unique_ptr<安静关卡> build_quiet_level(测试场地 场地, const eng::ResourceRegistry& r) {
     const bool water = 场地 == 测试场地::泳池;
-    const char* 名 = water ? "测试关卡水路" : 场地 == 测试场地::夜晚 ? "测试关卡夜晚" : 场地 == 测试场地::机甲 ? "测试关卡植物机甲" : "测试关卡";
-    auto root = std::make_unique<测试关卡>(名);
+    const char* 名 = water ? "测试关卡水路" : 场地 == 测试场地::夜晚 ? "安静关卡夜晚" : 场地 == 测试场地::机甲 ? "测试关卡植物机甲" : "安静关卡";
+    auto root = std::make_unique<安静关卡>(名);
     if (water) {
         root->行数类型 = "6";
         root->行3类型 = "水路";
         root->行4类型 = "水路";
     }
     root->白天 = 场地 != 测试场地::夜晚;
-    const char* 标题 = water ? "测试关卡 (泳池)" : 场地 == 测试场地::夜晚 ? "测试关卡 (夜晚)"
-                       : 场地 == 测试场地::机甲 ? "测试关卡 (植物机甲)" : "测试关卡";
+    const char* 标题 = water ? "测试关卡 (泳池)" : 场地 == 测试场地::夜晚 ? "安静关卡 (夜晚)"
+                       : 场地 == 测试场地::机甲 ? "测试关卡 (植物机甲)" : "安静关卡";
     搭建战斗场景(*root, {标题, true});
-    卡牌模板::摆放测试卡牌库(*root);
-    道具模板::加换位卡牌(root.get());
-    添加僵尸预览(*root, r, {"资源/僵尸/普通僵尸/普通僵尸"});
+    布置测试卡牌(*root, r);
     return root;
 }
 
 // The mech's test level: its root's name shows the mech cell, its library offers the mech card.
-std::unique_ptr<测试关卡> build_mech_test_level(const eng::ResourceRegistry& r) {
-    auto root = build_test_level(测试场地::机甲, r);
+std::unique_ptr<安静关卡> build_mech_test_level(const eng::ResourceRegistry& r) {
+    auto root = build_quiet_level(测试场地::机甲, r);
     root->阳光值初始 = 1000;
     卡牌模板::摆放机甲卡牌(*root);
     return root;
 }
 
 } // namespace
+
+void 布置测试卡牌(父游戏场景& root, const eng::ResourceRegistry& r) {
+    卡牌模板::摆放测试卡牌库(root);
+    道具模板::加换位卡牌(&root);
+    添加僵尸预览(root, r, {"资源/僵尸/普通僵尸/普通僵尸"});
+}
 
 void 添加僵尸预览(父游戏场景& root, const eng::ResourceRegistry& r, const std::vector<std::string>& 模板) {
     root.add_child(build_preview(r, 模板));
@@ -475,7 +479,7 @@ void 搭建战斗场景(父游戏场景& root, const 关卡布置& 布置) {
     add(&root, "阳光")->set_z_index(布局::阳光z);
     add(&root, "掉落物品")->set_z_index(布局::阳光z);
 
-    add_top_bar(root);
+    add_top_bar(root, 布置);
     add_library(root);
     add_hud(root, 布置);
     add_overlays(root);
@@ -498,8 +502,8 @@ void 注册战斗场景(eng::ResourceRegistry& r) {
     });
     小推车模板::注册(r);
     物品模板::注册(r);
-    r.add(k测试关卡, [&r] { return build_test_level(测试场地::白天, r); });
-    r.add(k测试关卡夜晚, [&r] { return build_test_level(测试场地::夜晚, r); });
-    r.add(k测试关卡水路, [&r] { return build_test_level(测试场地::泳池, r); });
+    r.add(k安静关卡, [&r] { return build_quiet_level(测试场地::白天, r); });
+    r.add(k安静关卡夜晚, [&r] { return build_quiet_level(测试场地::夜晚, r); });
+    r.add(k测试关卡水路, [&r] { return build_quiet_level(测试场地::泳池, r); });
     r.add(k测试关卡植物机甲, [&r] { return build_mech_test_level(r); });
 }

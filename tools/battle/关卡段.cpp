@@ -15,6 +15,8 @@
 #include "game/battle/关卡进度条.h"
 #include "game/battle/父游戏场景.h"
 #include "game/levels/关卡表.h"
+#include "game/scenes/选关界面模板.h"
+#include "game/levels/无尽关卡.h"
 #include "game/screens/父关卡按钮.h"
 #include "game/screens/父选择框.h"
 #include "tools/battle/跑测.h"
@@ -47,24 +49,53 @@ public:
 
 enum class 出怪方式 { 出, 只数, 出即移除 };
 
+/// Where a `level` run opens its level: the selection screen whose button leads to the scene (a
+/// demo, which no control opens: by its path).
+struct 关卡入口 {
+    std::string 名称, 界面, 场景路径;
+};
+
+std::optional<关卡入口> 查入口(const std::string& 名) {
+    if (名 == "endless") return 关卡入口{名, 选关界面模板::选关界面无尽模式, 无尽关卡记录().场景路径};
+    for (const char* t : {"测试关卡", "测试关卡夜晚", "整活动画关卡"})
+        if (名 == t)
+            return 关卡入口{名, 名 == "整活动画关卡" ? 选关界面模板::选关界面整活 : 选关界面模板::选关界面测试,
+                            "资源/关卡/" + 名};
+    const 关卡记录* r = 查关卡(名);
+    if (!r) return std::nullopt;
+    for (const 关卡记录& d : 演示关卡表())
+        if (&d == r) return 关卡入口{名, "", r->场景路径};
+    for (const 关卡记录& g : 小游戏关卡())
+        if (&g == r) return 关卡入口{名, 父游戏场景::选关界面小游戏, r->场景路径};
+    return 关卡入口{名, 父游戏场景::选关界面冒险模式, r->场景路径};
+}
+
 class 关卡段 : public 段 {
 public:
-    const 关卡记录* 关卡 = nullptr;
+    std::optional<关卡入口> 关卡;
     bool 小推车 = false;
     出怪方式 出怪 = 出怪方式::出;
 
     bool 打开关卡(战斗& b) override {
         if (!关卡) return false;
-        // As the player would: the adventure screen, then a release on the level's button.
         auto& tree = b.tree();
-        tree.change_scene(父游戏场景::选关界面冒险模式);
+        if (关卡->界面.empty()) {
+            tree.change_scene(关卡->场景路径);
+            return true;
+        }
+        // As the player would: the selection screen, then a release on the button that leads there.
+        tree.change_scene(关卡->界面);
         tree.step();
-        auto* button = dynamic_cast<父关卡按钮*>(
-            tree.current_scene() ? tree.current_scene()->get_node_or_null("关卡按钮/" + 关卡->按钮名) : nullptr);
-        if (!button) throw std::runtime_error("选关界面没有 " + 关卡->按钮名);
+        父关卡按钮* button = nullptr;
+        eng::Node* holder = tree.current_scene() ? tree.current_scene()->get_node_or_null("关卡按钮") : nullptr;
+        if (holder)
+            for (auto& c : holder->children())
+                if (auto* lb = dynamic_cast<父关卡按钮*>(c.get()); lb && lb->关卡场景 == 关卡->场景路径) button = lb;
+        if (!button) throw std::runtime_error("选关界面没有通往 " + 关卡->场景路径 + " 的按钮");
+        按钮名_ = button->name();
         // A player who reaches this level has cleared the ones before it, and has their cards.
         if (Mk* m = mk())
-            for (auto& c : button->parent()->children()) {
+            for (auto& c : holder->children()) {
                 if (c.get() == button) break;
                 if (auto* before = dynamic_cast<父关卡按钮*>(c.get()))
                     for (const std::string* card : {&before->解锁卡牌1, &before->解锁卡牌2, &before->解锁卡牌3})
@@ -92,6 +123,7 @@ public:
             }
             return 出怪 != 出怪方式::只数;
         };
+        s->定点出怪监听 = [this](const std::string&, const std::string&, double) { return 出怪 != 出怪方式::只数; };
         if (出怪 == 出怪方式::出即移除)
             if (eng::Node* holder = s->find_child_named("僵尸"))
                 holder->child_entered_tree.connect([](eng::Node* n) { n->queue_free(); }, holder);
@@ -154,7 +186,7 @@ private:
     bool 已过关(const 战斗&) const {
         Mk* m = mk();
         if (!m || !关卡) return false;
-        auto e = m->关卡按钮解锁数据.find(关卡->按钮名);
+        auto e = m->关卡按钮解锁数据.find(按钮名_);
         return e != m->关卡按钮解锁数据.end() && e->second;
     }
 
@@ -203,6 +235,7 @@ private:
     }
 
     bool 已布置_ = false;
+    std::string 按钮名_;
     eng::Ref<父游戏场景> 战场_;
     eng::Ref<eng::Label> 钱币数_;
     录音 录音_;
@@ -224,11 +257,13 @@ private:
 std::unique_ptr<段> 读关卡段(const nlohmann::json& j, 场景& s) {
     auto sec = std::make_unique<关卡段>();
     if (j.contains("level")) {
-        if (!j["level"].is_string() || !(sec->关卡 = 查关卡(j["level"].get<std::string>())))
-            throw std::runtime_error("level 应是 \"1-1\" 到 \"1-10\"");
+        if (!j["level"].is_string() || !(sec->关卡 = 查入口(j["level"].get<std::string>())))
+            throw std::runtime_error(
+                "level 应是 \"1-1\" … \"2-5\"、\"endless\"、小游戏名 (\"尸潮\")、演示关卡或测试关卡的根名");
         if (!j.contains("seconds")) s.秒数 = k关卡秒数;
+        if (!j.contains("sun")) s.定阳光 = false;
     }
-    sec->小推车 = sec->关卡 != nullptr;
+    sec->小推车 = sec->关卡.has_value();
     if (j.contains("mowers")) {
         if (!j["mowers"].is_boolean()) throw std::runtime_error("mowers 应是 true 或 false");
         sec->小推车 = j["mowers"].get<bool>();

@@ -10,6 +10,7 @@ const 段定义& 道具段定义();  // 道具段.cpp
 const 段定义& 全场效果段定义();  // 全场效果段.cpp
 const 段定义& 敌人段定义();  // 敌人段.cpp
 const 段定义& 机甲段定义();  // 机甲段.cpp
+const 段定义& 轮次段定义();  // 轮次段.cpp
 
 const std::vector<段定义>& 所有段() {
     static const std::vector<段定义> 表 = {
@@ -20,6 +21,7 @@ const std::vector<段定义>& 所有段() {
         全场效果段定义(),
         敌人段定义(),
         机甲段定义(),
+        轮次段定义(),
     };
     return 表;
 }

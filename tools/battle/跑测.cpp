@@ -137,7 +137,11 @@ double 秒字段(const nlohmann::json& e, const char* 名) {
         s.倍速 = v;
     }
     if (j.contains("multiplier")) s.出怪倍率 = need_int(j, "multiplier", 0, 100);
-    s.进家即停 = j.value("stop_at_house", true);
+    if (j.contains("stop_at_house")) {
+        const auto& v = j["stop_at_house"];
+        if (v.is_boolean()) s.进家即停 = v.get<bool>();
+        else s.进家即停 = false, s.进家移除 = true;  // "remove"
+    }
     for (auto& l : 列表(j, "lanes")) s.行类型.push_back(l.get<std::string>());
     for (auto& p : 列表(j, "plants")) {
         植物项 v;
@@ -188,7 +192,7 @@ const std::vector<键声明>& 核心键() {
         {"seconds", 是数(0, k秒数最多)},
         {"time_scale", 是数(1, 2)},
         {"multiplier", 是整数(0, 100)},
-        {"stop_at_house", 是布尔()},
+        {"stop_at_house", 是布尔() | 是之一({"remove"})},
         {"plants", 是列表(k植物最多)},
         {"plants[].name", 是文本()},
         {"plants[].row", 是整数(1, 6)},
@@ -296,7 +300,7 @@ void 战斗::进入战斗() {
         if (auto* end = s->get<eng::Area>("Area终点")) end->monitoring = false;
     }
     tree.set_time_scale(s_.倍速);
-    if (Mk* m = mk()) m->阳光值 = s_.阳光;
+    if (Mk* m = mk(); m && s_.定阳光) m->阳光值 = s_.阳光;
     种到时的植物();
     for (auto& sec : 段_) sec->开战(*this);
 }
@@ -353,6 +357,19 @@ bool 战斗::有僵尸进家() const {
     return (m && m->判断有没有僵尸进家()) || (s && s->已进家());
 }
 
+void 战斗::移除进家敌人() {
+    auto* s = 场景节点();
+    eng::Node* holder = s ? s->find_child_named("僵尸") : nullptr;
+    if (!holder) return;
+    for (auto& c : holder->children()) {
+        auto* e = dynamic_cast<eng::Node2D*>(c.get());
+        if (!e || e->is_queued_for_deletion() || !dynamic_cast<战场对象*>(e)) continue;
+        if (e->global_position().x > 草坪几何::kHouseLineX) continue;
+        e->queue_free();
+        ++removed_;
+    }
+}
+
 double 战斗::战斗秒数() const { return frames_ * eng::SceneTree::kFrameDt * s_.倍速; }
 
 bool 战斗::已结束() const {
@@ -371,6 +388,7 @@ bool 战斗::步(int frames) {
         for (auto& sec : 段_) sec->帧前(*this);
         f_.tree->step();
         ++frames_;
+        if (s_.进家移除) 移除进家敌人();
         for (auto& sec : 段_) sec->帧后(*this);
         if (!house_ && 有僵尸进家()) house_ = true;
     }
@@ -427,6 +445,7 @@ nlohmann::json 战斗::结果() const {
                 {"zombies_spawned", spawned_},
                 {"plants", plants},
                 {"zombies", zombies}};
+    if (s_.进家移除) out["removed_at_house"] = removed_;
     for (auto& sec : 段_) sec->写(*this, out);
     out["wall_time_s"] = wall_;
     return out;

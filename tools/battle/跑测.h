@@ -41,6 +41,10 @@ struct 场景 {
     double 倍速 = 1;
     std::optional<int> 出怪倍率;
     bool 进家即停 = true;
+    /// stop_at_house "remove": an enemy at the house is taken off and counted, no loss.
+    bool 进家移除 = false;
+    /// The battle starts at `阳光` (a level run keeps its own starting sun unless `sun` is given).
+    bool 定阳光 = true;
     std::vector<植物项> 植物;
     std::vector<敌人项> 敌人;
     /// The whole scenario text; every section reads its own keys from it.
@@ -85,6 +89,8 @@ public:
     double 战斗秒数() const;
     uint64_t 战斗帧数() const { return frames_; }
     int 已出怪数() const { return spawned_; }
+    /// Enemies taken off at the house (stop_at_house "remove").
+    int 进家移除数() const { return removed_; }
     bool 到家() const { return house_; }
     /// Plants a plant by name or path in a cell now; false when nothing was placed.
     bool 种植(const 植物项& p);
@@ -100,6 +106,7 @@ private:
     /// Plants the scenario's plants whose second has come.
     void 种到时的植物();
     bool 有僵尸进家() const;
+    void 移除进家敌人();
     场景 s_;
     eng::HeadlessFixture f_;
     std::filesystem::path 数据目录_;
@@ -107,6 +114,7 @@ private:
     size_t next_enemy_ = 0;
     size_t next_plant_ = 0;
     int spawned_ = 0;
+    int removed_ = 0;
     bool house_ = false;
     double wall_ = 0;
     std::vector<std::unique_ptr<段>> 段_;

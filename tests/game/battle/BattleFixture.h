@@ -52,7 +52,7 @@ struct BattleFixture : ::testing::Test {
     }
 
     /// Opens a level; its setup runs in this frame.
-    父游戏场景* open(const std::string& path = k测试关卡) {
+    父游戏场景* open(const std::string& path = k安静关卡) {
         f.tree->change_scene(path);
         f.step();
         return dynamic_cast<父游戏场景*>(f.tree->current_scene());

@@ -208,7 +208,7 @@ TEST(CraftingTable, ResultGoesToThePreviewAndUnlocks) {
     auto* m = static_cast<合成Mk*>(f.tree->add_global(std::make_unique<合成Mk>()));
     m->结果类型 = "铲子";
     lawnguard_register(f.tree->resources(), *f.tree);
-    f.tree->change_scene(k测试关卡);
+    f.tree->change_scene(k安静关卡);
     f.step();
     auto* s = dynamic_cast<父游戏场景*>(f.tree->current_scene());
     s->get_node_or_null("卡牌库/枝合卡牌库/合成台/卡牌容器")->make_child<eng::Node2D>("铲子卡牌");

@@ -185,7 +185,7 @@ TEST(GlobalModules, ModulesOutliveSceneChangesAndResetPerTree) {
         lawnguard_register(f.tree->resources(), *f.tree);
         Mk* m = mk();
         ASSERT_NE(m, nullptr);
-        f.tree->change_scene(k测试关卡);
+        f.tree->change_scene(k安静关卡);
         f.step();
         f.tree->change_scene(k测试关卡水路);
         f.step();

@@ -64,7 +64,7 @@ struct 水池种植 : 种植 {
 struct 夜晚种植 : 种植 {
     void SetUp() override {
         BattleFixture::SetUp();
-        open(k测试关卡夜晚);
+        open(k安静关卡夜晚);
         to_card_choice();
     }
 };

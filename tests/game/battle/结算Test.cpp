@@ -19,7 +19,7 @@ struct 结算 : BattleFixture {
     父游戏场景* s = nullptr;
 
     /// Opens the test level and plays it to the battle start.
-    void 开战(const std::string& path = k测试关卡) {
+    void 开战(const std::string& path = k安静关卡) {
         s = open(path);
         to_card_choice();
         press_start();
@@ -176,7 +176,7 @@ TEST_F(结算, SpeedButtonAndRestartKeepTheDoubleSpeed) {
     f.step();
     auto* again = scene();
     ASSERT_NE(again, s);
-    EXPECT_EQ(again->name(), "测试关卡");
+    EXPECT_EQ(again->name(), "安静关卡");
     EXPECT_EQ(again->波次, 1);
     EXPECT_FALSE(f.tree->paused());
     EXPECT_EQ(f.tree->time_scale(), 2);

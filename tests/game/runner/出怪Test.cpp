@@ -94,7 +94,7 @@ TEST(出怪未建, AKindWhoseSceneIsNotRegisteredMakesNothingAndSaysSoOnce) {
     eng::HeadlessFixture f;
     注册战斗场景(f.tree->resources());
     f.tree->add_global(std::make_unique<Mk>());
-    f.tree->change_scene(k测试关卡);
+    f.tree->change_scene(k安静关卡);
     f.step();
     auto* s = dynamic_cast<父游戏场景*>(f.tree->current_scene());
     ASSERT_NE(s, nullptr);

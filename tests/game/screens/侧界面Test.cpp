@@ -115,7 +115,7 @@ TEST_F(侧界面, ThePauseMenusAlmanacIsTheIndexAndLeavesTheBattleUnpaused) {
 }
 
 TEST_F(侧界面, FourPressesBringTheHelpBackToItsFirstPage) {
-    auto* battle = 打开(k测试关卡);
+    auto* battle = 打开(k安静关卡);
     auto* help = battle->get<帮助界面>("帮助界面");
     ASSERT_NE(help, nullptr);
     auto* page = help->get<图片按钮>("内容按钮");

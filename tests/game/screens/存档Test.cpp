@@ -30,7 +30,7 @@ TEST_F(卡牌槽存档, TheFirstEightEntriesComeBackWhenTheirLibraryCardShows) {
     g.新植物卡牌 = {卡("三发射手卡牌"), 卡("保龄球射手卡牌")};
     ASSERT_TRUE(存档::写(存档::卡牌槽文件, g));
 
-    打开(k测试关卡);
+    打开(k安静关卡);
     // The second card's library card is locked (hidden); a revealed new plant is restored, a hidden one not.
     dynamic_cast<eng::Node2D*>(m->卡牌库->find_child_named("向日葵"))->hide();
     dynamic_cast<eng::Node2D*>(m->已解锁新植物->find_child_named("三发射手卡牌"))->show();
@@ -52,7 +52,7 @@ TEST_F(卡牌槽存档, ASavedShovelComesBackAloneAndHidesTheDefaultTool) {
     g.原版卡牌 = {卡("没有这种卡牌")};
     g.新铲子 = {{"豌豆铲"}};
     ASSERT_TRUE(存档::写(存档::卡牌槽文件, g));
-    打开(k测试关卡);
+    打开(k安静关卡);
     f.step(2.1 * 60);
     EXPECT_EQ(m->卡牌槽->child_count(), 0u);
     eng::Node* 槽 = 战斗()->get_node_or_null("太阳收集器模块/铲子槽");
@@ -67,7 +67,7 @@ TEST_F(卡牌槽存档, NoFileOrAnUnreadableOneLeavesTheBarsEmpty) {
             std::filesystem::create_directories(data_dir);
             std::ofstream(eng::RecordStore().file_for(存档::卡牌槽文件)) << "{\"kind\": \"SavedGame\", \"fie";
         }
-        打开(k测试关卡);
+        打开(k安静关卡);
         f.step(2.1 * 60);
         EXPECT_EQ(m->卡牌槽->child_count(), 0u) << garbage;
         EXPECT_EQ(战斗()->get_node_or_null("太阳收集器模块/铲子槽/新道具")->child_count(), 0u) << garbage;
@@ -76,7 +76,7 @@ TEST_F(卡牌槽存档, NoFileOrAnUnreadableOneLeavesTheBarsEmpty) {
 
 TEST_F(卡牌槽存档, TheStartOfABattleWritesTheBarsLessCardsThatCannotBeTakenOff) {
     m->玩家名.reset();
-    打开(k测试关卡);
+    打开(k安静关卡);
     auto 加 = [&](eng::Node* 栏, const std::string& 名, bool 不可取下, std::optional<eng::Vec2> 库位) {
         auto made = m->原版卡牌预览(名);
         if (!made) made = m->合成卡牌结果预览(名);
@@ -128,7 +128,7 @@ TEST_F(卡牌槽存档, AClearWonJustBeforeQuittingReachesItsButtonsRecord) {
     m->关卡按钮解锁数据["冒险模式1_2关卡按钮"] = false;
     m->关卡按钮解锁数据["冒险模式1_3关卡按钮"] = true;
     m->关卡按钮解锁数据["冒险模式1_4关卡按钮"] = true;
-    打开(k测试关卡);
+    打开(k安静关卡);
     重启();
     auto 读 = [](const char* n) { return 存档::读<Saved关卡按钮>(n); };
     ASSERT_TRUE(读("冒险模式1_1关卡按钮"));

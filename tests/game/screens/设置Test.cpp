@@ -39,7 +39,7 @@ TEST_F(设置, AStoredFullScreenAppliesAsTheMenuEntersAndShowsInThePauseMenu) {
     存档::写(存档::全屏选择框, Saved选择框{.button_pressed = true});
     打开(主菜单界面::路径);
     EXPECT_TRUE(window.is_fullscreen());
-    打开(k测试关卡);
+    打开(k安静关卡);
     EXPECT_TRUE(框("菜单/全屏选择框")->已勾选()) << "one file for the box of the same name";
     // Unticked, the window is 1600 × 900 whatever size it had.
     window.set_fullscreen(false);
@@ -51,7 +51,7 @@ TEST_F(设置, AStoredFullScreenAppliesAsTheMenuEntersAndShowsInThePauseMenu) {
 }
 
 TEST_F(设置, AMowerBoxTickedInABattleClearsItsMowers) {
-    打开(k测试关卡);
+    打开(k安静关卡);
     f.step(5);
     auto* battle = dynamic_cast<父游戏场景*>(当前());
     ASSERT_NE(battle->小推车槽(1), nullptr);
@@ -104,7 +104,7 @@ TEST_F(设置, ABucketZombieEntersWithTheFactor) {
     for (例 e : {例{2, 54, 220}, 例{4, 405, 1100}}) {
         打开(主菜单界面::路径);
         拖到("难度界面/僵尸血量倍率难度滑块", e.位置);
-        auto* battle = dynamic_cast<父游戏场景*>(打开(k测试关卡));
+        auto* battle = dynamic_cast<父游戏场景*>(打开(k安静关卡));
         battle->_出怪固定位置("铁桶僵尸", 2, 600);
         f.step();
         auto* z = dynamic_cast<父僵尸原版*>(battle->get_node_or_null("僵尸")->child(0));
@@ -120,7 +120,7 @@ TEST_F(设置, TheSpawnSliderRepeatsTheMultipliedKinds) {
     for (int n : {0, 2}) {
         打开(主菜单界面::路径);
         拖到("难度界面/出怪倍率难度滑块", n);
-        auto* battle = dynamic_cast<父游戏场景*>(打开(k测试关卡));
+        auto* battle = dynamic_cast<父游戏场景*>(打开(k安静关卡));
         battle->_出怪("普通僵尸");
         f.step();
         EXPECT_EQ(battle->get_node_or_null("僵尸")->child_count(), size_t(n)) << n;

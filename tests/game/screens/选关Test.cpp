@@ -142,7 +142,9 @@ TEST_F(选关, AFirstTestButtonIsNotUnlockedByTheChain) {
 TEST_F(选关, ALevelNotBuiltYetSaysSoAndLaunchesNothing) {
     m->关卡场景路径 = "资源/关卡/冒险关卡1_1";
     打开(父游戏场景::选关界面小游戏);
+    // Every button of the game opens a built level: a button of the screen sent to a scene not registered.
     auto* b = 按钮("小游戏尸潮关卡按钮");
+    b->关卡场景 = "资源/关卡小游戏/小游戏关卡_测试用未建";
     b->_on_关卡按钮_button_down();
     EXPECT_TRUE(节点<eng::Node2D>("加载界面")->visible());
     b->_on_关卡按钮_button_up();
