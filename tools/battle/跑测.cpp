@@ -390,7 +390,8 @@ bool 战斗::步(int frames) {
         ++frames_;
         if (s_.进家移除) 移除进家敌人();
         for (auto& sec : 段_) sec->帧后(*this);
-        if (!house_ && 有僵尸进家()) house_ = true;
+        // Taken off at the house, an enemy never reaches it.
+        if (!house_ && !s_.进家移除 && 有僵尸进家()) house_ = true;
     }
     wall_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     return !已结束();

@@ -188,7 +188,9 @@ private:
 
     void 记下(const 战斗& b, const 父游戏场景& s, const std::string& k, std::optional<std::string> r, double x) {
         if (!轮_.empty() && !r) ++轮_.back().出怪次数;
-        if (记录出怪) 出怪_.push_back({s.波次, std::round(b.战斗秒数()), k, std::move(r), x, 0});
+        // The battle's second: in the endless level, of the round's battle.
+        const double sec = 轮_.empty() ? b.战斗秒数() : 轮秒(b, 轮_.back());
+        if (记录出怪) 出怪_.push_back({s.波次, std::round(sec), k, std::move(r), x, 0});
     }
 
     bool 已布置_ = false;
