@@ -100,7 +100,7 @@ TEST_F(侧界面, TheIndexLeadsToTheScreensAndBack) {
 }
 
 TEST_F(侧界面, ThePauseMenusAlmanacIsTheIndexAndLeavesTheBattleUnpaused) {
-    auto* battle = dynamic_cast<父游戏场景*>(打开(k测试关卡));
+    auto* battle = dynamic_cast<父游戏场景*>(打开(k安静关卡));
     f.step(5);
     battle->_暂停和继续();
     ASSERT_TRUE(f.tree->paused());
