@@ -6,26 +6,12 @@ namespace {
 
 using namespace 关卡表内部;
 
-// Scene values of chapter 1: five land rows, normal play, odd levels by day with the dusk bar,
-// even levels by night with the dawn bar (and more sun to start, since no sky sun falls until dawn).
-constexpr int k白天阳光 = 50;
-constexpr int k夜晚阳光 = 150;
-
+// Chapter 1: five land rows, normal play; levels 1-5 on open with tombstones, the dawn levels show
+// the bar's holder.
 关卡记录 第一章(int n, std::vector<波次组> 波次) {
-    关卡记录 r;
-    std::string id = "1_" + std::to_string(n);
-    r.名称 = "1-" + std::to_string(n);
-    r.根名 = "冒险关卡" + id;
-    r.场景路径 = "资源/关卡/冒险关卡" + id;
-    r.按钮名 = "冒险模式" + id + "关卡按钮";
-    r.僵尸登场时间 = 16;
+    关卡记录 r = 冒险关(1, n, std::move(波次));
     r.开场墓碑 = n >= 5 ? "随机位置生成11个随机墓碑" : "";
-    bool odd = n % 2 == 1;
-    r.黄昏 = odd;
-    r.显示进度条容器 = !odd;
-    r.白天 = odd;
-    r.阳光值初始 = odd ? k白天阳光 : k夜晚阳光;
-    r.波次 = std::move(波次);
+    r.显示进度条容器 = !r.黄昏;
     return r;
 }
 

@@ -78,6 +78,24 @@ inline constexpr const char* 野生寒冰菇 = "野生寒冰菇";
 inline constexpr const char* 印第安 = "印第安僵尸";
 inline constexpr const char* 海豚潜水 = "海豚潜水僵尸";
 
+/// An adventure level's record: chapter c, level n, named and placed like its button and script.
+/// Odd levels make the dusk call and start by day, even ones the dawn call and start by night, with
+/// more sun, since no sky sun falls until dawn.
+inline 关卡记录 冒险关(int c, int n, std::vector<波次组> 波次) {
+    关卡记录 r;
+    const std::string id = std::to_string(c) + "_" + std::to_string(n);
+    r.名称 = std::to_string(c) + "-" + std::to_string(n);
+    r.根名 = "冒险关卡" + id;
+    r.场景路径 = "资源/关卡/冒险关卡" + id;
+    r.按钮名 = "冒险模式" + id + "关卡按钮";
+    const bool odd = n % 2 == 1;
+    r.黄昏 = odd;
+    r.白天 = odd;
+    r.阳光值初始 = odd ? 50 : 150;
+    r.波次 = std::move(波次);
+    return r;
+}
+
 /// Waves 1 to 6 as given, waves 7 and 8 from their lists, wave 9 the flag zombie and the horde.
 inline std::vector<波次组> 九波(std::initializer_list<波次组> 前六波, 波次组 第七波, 波次组 第八波, 组 尸潮) {
     std::vector<波次组> w(前六波);

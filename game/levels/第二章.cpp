@@ -7,25 +7,11 @@ namespace {
 
 using namespace 关卡表内部;
 
-// Scene values of chapter 2: six rows with the pool in rows 3 and 4; the dusk levels start by day,
-// the dawn levels by night with more sun to start.
-constexpr int k白天阳光 = 50;
-constexpr int k夜晚阳光 = 150;
-
+// Chapter 2: six rows with the pool in rows 3 and 4.
 关卡记录 第二章(int n, std::vector<波次组> 波次) {
-    关卡记录 r;
-    std::string id = "2_" + std::to_string(n);
-    r.名称 = "2-" + std::to_string(n);
-    r.根名 = "冒险关卡" + id;
-    r.场景路径 = "资源/关卡/冒险关卡" + id;
-    r.按钮名 = "冒险模式" + id + "关卡按钮";
-    bool dusk = n % 2 == 1;
-    r.黄昏 = dusk;
-    r.白天 = dusk;
-    r.阳光值初始 = dusk ? k白天阳光 : k夜晚阳光;
+    关卡记录 r = 冒险关(2, n, std::move(波次));
     r.行数类型 = "6";
     r.行类型 = {"陆路", "陆路", "水路", "水路", "陆路", "陆路"};
-    r.波次 = std::move(波次);
     return r;
 }
 

@@ -9,6 +9,7 @@
 #include "game/battle/mk.h"
 #include "game/battle/关卡进度条.h"
 #include "game/battle/父游戏场景.h"
+#include "tests/game/levels/关卡跑测.h"
 #include "tools/battle/跑测.h"
 
 namespace {
@@ -25,13 +26,6 @@ std::string 场景路径(const char* name) {
     return 跑测::读场景(j);
 }
 
-/// Battle seconds of a sound's plays.
-std::vector<double> 播放秒(const json& r, const std::string& name) {
-    std::vector<double> out;
-    for (auto& s : r["sounds"])
-        if (s["name"] == name) out.push_back(s["frame"].get<double>() / 60);
-    return out;
-}
 
 TEST(波次, EmptyLawnTakesEveryEarlyAdvanceAndWinsAt133) {
     auto r = 跑测::跑(跑测::读场景文件(场景路径("1-1空场.json")));

@@ -9,6 +9,7 @@
 #include "game/battle/父游戏场景.h"
 #include "game/battle/关卡进度条.h"
 #include "game/levels/测试关卡.h"
+#include "tests/game/levels/关卡跑测.h"
 #include "tools/battle/跑测.h"
 
 namespace {
@@ -21,12 +22,6 @@ using nlohmann::json;
     return 跑测::读场景(j);
 }
 
-std::vector<double> 播放秒(const json& r, const std::string& name) {
-    std::vector<double> out;
-    for (auto& s : r["sounds"])
-        if (s["name"] == name) out.push_back(s["frame"].get<double>() / 60);
-    return out;
-}
 
 /// The call log as (second, key) pairs, with the row and x of fixed spawns.
 std::vector<std::string> 调用(const json& r) {
