@@ -32,7 +32,8 @@ TEST_F(关卡按钮, EveryButtonOpensASceneWhoseRootIsItsScriptsName) {
             ++buttons;
         }
     }
-    EXPECT_EQ(buttons, 15 + 17 + 1 + 1 + 3);
+    // 15 adventure, 17 mini-game, the endless, the prank and four test buttons.
+    EXPECT_EQ(buttons, 15 + 17 + 1 + 1 + 4);
 }
 
 } // namespace
