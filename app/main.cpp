@@ -11,6 +11,19 @@
 #include "game/GameSetup.h"
 #include "game/battle/音效表.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define LG_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LG_ASAN 1
+#endif
+#endif
+#ifdef LG_ASAN
+// The sanitizer build unwinds every allocation fully, so the leak suppressions
+// (scripts/lsan-suppressions.txt) see the system library a graphics driver's allocation passed through.
+extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
+#endif
+
 int main() {
     std::string error;
     auto window = eng::SdlWindow::open("草坪守卫", error);

@@ -9,10 +9,15 @@ LG_PACKAGES=(
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   libpng-dev libcli11-dev ca-certificates
 )
+# test.sh also closes the game's window on a virtual display.
+LG_TEST_PACKAGES=(xvfb xauth)
+# fuzz.sh builds with clang's libFuzzer.
+LG_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
+# Both take extra packages besides LG_PACKAGES as arguments.
 lg_missing_packages() {
   local pkg status
-  for pkg in "${LG_PACKAGES[@]}"; do
+  for pkg in "${LG_PACKAGES[@]}" "$@"; do
     status=$(dpkg-query -W -f='${db:Status-Status}' "$pkg" 2>/dev/null || true)
     if [[ "$status" != "installed" ]]; then
       echo "$pkg"
@@ -22,7 +27,7 @@ lg_missing_packages() {
 
 lg_install_deps() {
   local missing
-  mapfile -t missing < <(lg_missing_packages)
+  mapfile -t missing < <(lg_missing_packages "$@")
   if [[ ${#missing[@]} -eq 0 ]]; then
     return 0
   fi

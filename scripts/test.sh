@@ -6,7 +6,7 @@ set -euo pipefail
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # shellcheck source=setup-deps.sh
 source "$repo/scripts/setup-deps.sh"
-lg_install_deps
+lg_install_deps "${LG_TEST_PACKAGES[@]}"
 
 # No display or sound device; the test binaries also run at build time to list their tests.
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy

@@ -1,5 +1,9 @@
 #include "engine/core/Node2D.h"
 
+#include <sstream>
+
+#include "engine/core/Log.h"
+
 namespace eng {
 
 Node2D::Node2D(std::string name) : Node(std::move(name)) { is_canvas_item_ = true; }
@@ -22,9 +26,22 @@ static const Node2D* drawable_parent(const Node* n) {
     return nullptr;
 }
 
+void Node2D::refuse_position(Vec2 p) {
+    if (position_refused_) return;
+    position_refused_ = true;
+    std::ostringstream line;
+    line << "node " << name() << ": position (" << p.x << ", " << p.y << ") is not a finite number; it stays at ("
+         << position_.x << ", " << position_.y << ")";
+    log_line(line.str());
+}
+
 void Node2D::set_global_transform(const Transform2D& t) {
     const Node2D* p = drawable_parent(this);
     Transform2D local = p ? p->global_transform().affine_inverse() * t : t;
+    if (Vec2 o = local.get_origin(); !std::isfinite(o.x) || !std::isfinite(o.y)) {
+        refuse_position(o);
+        return;
+    }
     position_ = local.get_origin();
     rotation_ = local.get_rotation();
     Vec2 s = local.get_scale();

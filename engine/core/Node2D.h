@@ -16,7 +16,13 @@ public:
 
     // --- transform ---
     Vec2 position() const { return position_; }
+    /// A NaN or infinite position is refused: the node stays where it was, and the first refusal
+    /// says so on the console.
     void set_position(Vec2 p) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) [[unlikely]] {
+            refuse_position(p);
+            return;
+        }
         position_ = p;
         xf_.origin = p;
     }
@@ -68,6 +74,8 @@ public:
     Look look;
 
 private:
+    void refuse_position(Vec2 p);
+
     Vec2 position_{0, 0};
     double rotation_ = 0;
     Vec2 scale_{1, 1};
@@ -77,6 +85,7 @@ private:
     Color self_modulate_{1, 1, 1, 1};
     int z_index_ = 0;
     bool z_relative_ = true;
+    bool position_refused_ = false;
 };
 
 /// A separate drawing layer that the camera does not move (HUD, menus). Higher layers draw on top.

@@ -120,7 +120,9 @@ std::optional<Record> record_from_json(const json& j, int depth, std::string& wh
         return std::nullopt;
     }
     Record r(kind->get<std::string>());
-    for (const auto& [name, v] : fields->items()) {
+    for (const auto& item : fields->items()) {
+        const std::string& name = item.key();
+        const json& v = item.value();
         FieldValue fv;
         if (!value_from_json(v, depth, fv, why)) {
             why = "field \"" + name + "\": " + why;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "engine/backend/headless/Headless.h"
+#include "engine/core/Log.h"
 #include "engine/core/Node2D.h"
 #include "engine/core/Timer.h"
 
@@ -152,6 +155,28 @@ TEST(Node, ReparentKeepsObjectAndGlobalPosition) {
     EXPECT_EQ(n->parent(), b);
     EXPECT_NEAR(n->global_position().x, 105, 1e-9);
     EXPECT_NEAR(n->global_position().y, 55, 1e-9);
+}
+
+TEST(Node, ANanOrInfinitePositionIsRefusedWithOneLine) {
+    std::vector<std::string> lines;
+    auto old = set_log_sink([&](const std::string& s) { lines.push_back(s); });
+    Node2D parent("parent");
+    parent.set_position({100, 0});
+    auto* n = static_cast<Node2D*>(parent.add_child(std::make_unique<Node2D>("豌豆")));
+    n->set_position({3, 4});
+    const double nan = std::nan(""), inf = std::numeric_limits<double>::infinity();
+    for (Vec2 bad : {Vec2{nan, 0}, Vec2{0, inf}, Vec2{-inf, nan}}) {
+        n->set_position(bad);
+        n->set_global_position(bad);
+        n->set_global_transform(Transform2D::make(bad, 0, {1, 1}));
+        EXPECT_EQ(n->position().x, 3);
+        EXPECT_EQ(n->global_position().x, 103);
+    }
+    n->set_position({1e308, -1e308});  // far, but a place
+    EXPECT_EQ(n->position().x, 1e308);
+    set_log_sink(old);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("豌豆"), std::string::npos) << lines[0];
 }
 
 TEST(Node, DuplicateCopiesFieldsAndChildren) {
