@@ -21,6 +21,7 @@ rows=(
   "seconds_1e9|battle|1|seconds|echo '{\"seconds\": 1e9}' > \"\$in\"|\$in"
   "seconds_1e308|battle|1|seconds|echo '{\"seconds\": 1e308}' > \"\$in\"|\$in"
   "unknown_kind|battle|1|unknown kind|echo '{\"enemies\": [{\"kind\": \"不存在僵尸\", \"row\": 1}]}' > \"\$in\"|\$in"
+  "unknown_kind_path|battle|1|is no registered scene|echo '{\"enemies\": [{\"kind\": \"资源/僵尸/不存在\", \"row\": 1}]}' > \"\$in\"|\$in"
   "misspelt_Row|battle|1|Row: unknown key|echo '{\"Row\": 1}' > \"\$in\"|\$in"
   "misspelt_plant|battle|1|plant: unknown key|echo '{\"plant\": []}' > \"\$in\"|\$in"
   "misspelt_in_a_plant|battle|1|plants[0].colum: unknown key|echo '{\"plants\": [{\"name\": \"豌豆射手\", \"row\": 1, \"colum\": 1}]}' > \"\$in\"|\$in"

@@ -226,6 +226,9 @@ const std::vector<键声明>& 核心键() {
     auto& tree = *f_.tree;
     tree.rng().seed(s_.种子);
     lawnguard_register(tree.resources(), tree);
+    for (const 敌人项& e : s_.敌人)
+        if (e.种类.rfind("资源/", 0) == 0 && !tree.resources().has(e.种类))
+            throw std::runtime_error("enemy kind " + 截短(nlohmann::json(e.种类).dump(), 80) + " is no registered scene");
     场景 copy = s_;
     std::vector<段*> sections;
     for (auto& sec : 段_) sections.push_back(sec.get());

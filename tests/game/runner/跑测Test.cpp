@@ -61,6 +61,27 @@ TEST(跑测, BadScenariosAreRefusedWithAReason) {
         EXPECT_THROW(跑测::战斗 b(跑测::读场景(json::parse(text))), std::runtime_error) << text;
 }
 
+TEST(跑测, AZombieFarAwayInAnotherRowLeavesAFightUnchanged) {
+    // A pea shooter beats a zombie in its own row; the reader keeps x within the lawn, so the far
+    // zombie is put in as the engine would be handed it.
+    const auto s = 跑测::读场景(nlohmann::json::parse(R"({"seconds": 45,
+        "plants": [{"name": "豌豆射手", "row": 2, "column": 1}],
+        "enemies": [{"kind": "普通僵尸", "row": 2, "second": 1, "x": 700}]})"));
+    const auto alone = 不含墙钟(跑测::跑(s));
+    ASSERT_TRUE(alone["zombies"].empty()) << alone.dump();
+    for (double x : {1e308, 1e20}) {
+        auto far = s;
+        far.敌人.push_back({"普通僵尸", 4, 0, x});
+        auto with = 不含墙钟(跑测::跑(far));
+        ASSERT_EQ(with["zombies"].size(), 1u) << x;
+        EXPECT_EQ(with["zombies"][0]["row"], "4");
+        EXPECT_EQ(with["zombies"][0]["x"], x);
+        with["zombies"] = nlohmann::json::array();
+        with["zombies_spawned"] = with["zombies_spawned"].get<int>() - 1;
+        EXPECT_EQ(with, alone) << x;
+    }
+}
+
 TEST(跑测, RandomLaneEnemiesAndCountsExpand) {
     auto s = 跑测::读场景(nlohmann::json::parse(
         R"({"seconds": 2, "multiplier": 2, "enemies": [{"kind": "普通僵尸", "count": 3, "second": 1}]})"));
