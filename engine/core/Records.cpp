@@ -293,8 +293,16 @@ bool RecordStore::save(const std::string& name, const Record& r) const {
 
 std::optional<Record> RecordStore::load(const std::string& name, std::string_view kind) const {
     const std::filesystem::path file = file_for(name);
+    std::error_code ec;
+    const auto st = std::filesystem::status(file, ec);
+    if (!std::filesystem::exists(st)) return std::nullopt;  // no file: the caller keeps its defaults
+    // Only a regular file is read: a folder, a pipe or a device in its place would block or never end.
+    if (!std::filesystem::is_regular_file(st)) {
+        log_line("load " + name + ": " + file.string() + " is not a regular file; read as absent");
+        return std::nullopt;
+    }
     std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;  // no file: the caller keeps its defaults
+    if (!in) return std::nullopt;
     std::ostringstream buf;
     buf << in.rdbuf();
     if (in.bad()) { log_line("load " + name + ": cannot read " + file.string()); return std::nullopt; }

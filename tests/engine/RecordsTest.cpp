@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/Log.h"
@@ -157,6 +158,17 @@ TEST_F(RecordsTest, BadFilesReadAsAbsentNeverFatal) {
     EXPECT_FALSE(store().load("good", "Saved关卡按钮"));
     EXPECT_EQ(lines_.size(), 1u);
     EXPECT_TRUE(store().load("good", "SavedGame"));
+}
+
+TEST_F(RecordsTest, AFolderOrAPipeInPlaceOfAFileReadsAbsentAtOnceAndStays) {
+    fs::create_directories(store().file_for("folder"));
+    ASSERT_EQ(::mkfifo(store().file_for("pipe").c_str(), 0600), 0);  // opening it would wait for a writer
+    for (const char* name : {"folder", "pipe"}) {
+        lines_.clear();
+        EXPECT_FALSE(store().load(name)) << name;
+        EXPECT_EQ(lines_.size(), 1u) << name;
+        EXPECT_TRUE(fs::exists(store().file_for(name))) << name;
+    }
 }
 
 TEST_F(RecordsTest, WrongTypedFieldReadsAbsentWithOneLine) {
