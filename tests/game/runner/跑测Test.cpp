@@ -78,6 +78,8 @@ TEST(跑测, AZombieFarAwayInAnotherRowLeavesAFightUnchanged) {
         EXPECT_EQ(with["zombies"][0]["x"], x);
         with["zombies"] = nlohmann::json::array();
         with["zombies_spawned"] = with["zombies_spawned"].get<int>() - 1;
+        EXPECT_EQ(with["max_enemies"], 2) << x;  // the far zombie stands on the lawn all along
+        with["max_enemies"] = alone["max_enemies"];
         EXPECT_EQ(with, alone) << x;
     }
 }
