@@ -142,7 +142,9 @@ CollisionShape::CollisionShape(const CollisionShape& o)
 }
 
 CollisionShape::~CollisionShape() {
-    if (area_) std::erase(area_->shapes_, this);
+    if (!area_) return;
+    std::erase(area_->shapes_, this);
+    if (area_->slot_ >= 0 && area_->tree()) area_->tree()->collision().shapes_changed(area_);
 }
 
 std::unique_ptr<CollisionShape> CollisionShape::rect(Vec2 size, Vec2 offset, std::string name) {
@@ -166,10 +168,14 @@ void CollisionShape::hook() {
         if (auto* a = dynamic_cast<Area*>(parent())) {
             area_ = a;
             a->shapes_.push_back(this);
+            if (a->slot_ >= 0) tree()->collision().shapes_changed(a);
         }
     });
     tree_exiting.connect([this] {
-        if (area_) std::erase(area_->shapes_, this);
+        if (area_) {
+            std::erase(area_->shapes_, this);
+            if (area_->slot_ >= 0) tree()->collision().shapes_changed(area_);
+        }
         area_ = nullptr;
     });
 }
@@ -203,6 +209,7 @@ void Area::set_collision_group(uint32_t group) {
     if (group == group_) return;
     uint32_t old = group_;
     group_ = group;
+    detail::area_rules_epoch.fetch_add(1, std::memory_order_relaxed);
     if (slot_ >= 0 && tree()) tree()->collision().regroup(this, old);
 }
 
@@ -243,23 +250,34 @@ void CollisionWorld::add(Area* a) {
         a->tree()->root()->tree_exiting.connect([this] { closing_ = true; });
     }
     a->slot_ = static_cast<int>(areas_.size());
-    a->active_ = false;
-    a->placed_begin_ = a->placed_count_ = 0;
     areas_.push_back(a);
+    Slot s;
+    // Parent and canvas stay as they are while the area is in the world: moving it anywhere takes
+    // it out of the tree and back.
+    s.parent = a->parent();
+    if (s.parent && s.parent->is_canvas_item()) s.parent_xf = &static_cast<const Node2D*>(s.parent)->transform();
+    for (const Node* p = s.parent; p && !s.in_layer; p = p->parent())
+        if (!p->is_canvas_item() && p->is_canvas_layer()) s.in_layer = true;
+    slots_.push_back(s);
+    if (rules_seen_ == detail::area_rules_epoch.load(std::memory_order_relaxed)) classify(areas_.size() - 1);
 }
 
 void CollisionWorld::remove(Area* a) {
     if (a->slot_ < 0) return;
     // Out of the list (swap with the last) and out of the last step's shapes.
-    Area* last = areas_.back();
-    areas_[a->slot_] = last;
-    last->slot_ = a->slot_;
-    areas_.pop_back();
-    a->slot_ = -1;
-    for (int k = a->placed_begin_; k < a->placed_begin_ + a->placed_count_; ++k)
+    unmark_busy(a);
+    const size_t at = static_cast<size_t>(a->slot_);
+    const Slot& gone = slots_[at];
+    for (int k = gone.begin; k < gone.begin + gone.count; ++k)
         if (k < static_cast<int>(placed_.size()) && placed_[k].owner == a) placed_[k].owner = nullptr;
-    a->placed_count_ = 0;
-    a->active_ = false;
+    unclassify(at);
+    Area* last = areas_.back();
+    areas_[at] = last;
+    slots_[at] = slots_.back();
+    last->slot_ = static_cast<int>(at);
+    areas_.pop_back();
+    slots_.pop_back();
+    a->slot_ = -1;
     a->mouse_over_ = false;
     ++a->epoch_;
 
@@ -329,68 +347,141 @@ int CollisionWorld::class_of(uint32_t watch, uint32_t seen, uint32_t group, bool
     return static_cast<int>(classes_.size()) - 1;
 }
 
+void CollisionWorld::classify(size_t i) {
+    Area* a = areas_[i];
+    Slot& s = slots_[i];
+    s.shape = a->shapes_.size() == 1 ? a->shapes_[0] : nullptr;
+    s.pickable = a->input_pickable;
+    if (a->shapes_.empty()) {
+        s.rule = s.cls = -1;
+        return;
+    }
+    uint32_t watch = a->monitoring ? a->collision_mask.get() : 0;
+    uint32_t seen = a->monitorable ? a->collision_layer.get() : 0;
+    s.rule = class_of(watch, seen, a->group_, false);
+    s.cls = s.in_layer ? class_of(watch, seen, a->group_, true) : s.rule;
+    if (class_areas_.size() < classes_.size()) class_areas_.resize(classes_.size(), 0);
+    if (class_areas_[s.rule]++ == 0) presence_changed_ = true;
+}
+
+void CollisionWorld::unclassify(size_t i) {
+    Slot& s = slots_[i];
+    if (s.rule >= 0 && --class_areas_[s.rule] == 0) presence_changed_ = true;
+    s.rule = s.cls = -1;
+}
+
+void CollisionWorld::classify_all() {
+    classes_.clear();
+    class_areas_.clear();
+    meets_for_ = ~size_t{0};
+    presence_changed_ = true;
+    rules_seen_ = detail::area_rules_epoch.load(std::memory_order_relaxed);
+    for (size_t i = 0; i < areas_.size(); ++i) classify(i);
+}
+
+void CollisionWorld::shapes_changed(Area* a) {
+    if (rules_seen_ != detail::area_rules_epoch.load(std::memory_order_relaxed)) return;  // all read anew
+    const size_t i = static_cast<size_t>(a->slot_);
+    unclassify(i);
+    classify(i);
+}
+
+void CollisionWorld::mark_busy(Area* a) {
+    Slot& s = slots_[static_cast<size_t>(a->slot_)];
+    if (s.busy >= 0) return;
+    s.busy = static_cast<int>(busy_.size());
+    busy_.push_back(a);
+}
+
+void CollisionWorld::unmark_busy(Area* a) {
+    Slot& s = slots_[static_cast<size_t>(a->slot_)];
+    if (s.busy < 0) return;
+    Area* last = busy_.back();
+    busy_[s.busy] = last;
+    slots_[static_cast<size_t>(last->slot_)].busy = s.busy;
+    busy_.pop_back();
+    s.busy = -1;
+}
+
 void CollisionWorld::place_shapes(SceneTree&) {
     placed_.clear();
-    classes_.clear();
     multi_shape_ = false;
-    // The rules first: an area whose rule meets no other rule present, and that takes no mouse,
-    // is left out of the step altogether (walking markers, silent shapes).
-    area_cls_.resize(areas_.size());
-    for (size_t i = 0; i < areas_.size(); ++i) {
-        Area* a = areas_[i];
-        area_cls_[i] = a->shapes_.empty() ? -1
-                                          : class_of(a->monitoring ? a->collision_mask : 0,
-                                                     a->monitorable ? a->collision_layer : 0, a->group_, false);
-    }
-    // Which rules meet: same canvas, one side wants the other, not one group. (Canvas layers are
-    // told apart below, once known; a rule met only across canvases still counts here.)
-    auto fill_meets = [&] {
-        const size_t C = classes_.size();
+    if (rules_seen_ != detail::area_rules_epoch.load(std::memory_order_relaxed)) classify_all();
+    const size_t C = classes_.size();
+    // Which rules meet: same canvas, one side wants the other, not one group.
+    if (meets_for_ != C) {
         meets_.assign(C * C, 0);
-        alone_.assign(C, 1);
         for (size_t i = 0; i < C; ++i)
             for (size_t j = 0; j < C; ++j) {
                 const Rule &x = classes_[i], &y = classes_[j];
-                bool m = x.in_layer == y.in_layer && ((x.watch & y.seen) | (y.watch & x.seen)) != 0 &&
-                         !same_group(x.group, y.group);
-                meets_[i * C + j] = m;
-                if (((x.watch & y.seen) | (y.watch & x.seen)) != 0 && !same_group(x.group, y.group)) alone_[i] = 0;
+                meets_[i * C + j] = x.in_layer == y.in_layer && ((x.watch & y.seen) | (y.watch & x.seen)) != 0 &&
+                                    !same_group(x.group, y.group);
             }
+        meets_for_ = C;
+        presence_changed_ = true;
+    }
+    // An area whose rule meets no rule present (canvases aside), and that takes no mouse, is left
+    // out of the step altogether (walking markers, silent shapes).
+    if (presence_changed_) {
+        skip_.assign(C, 1);
+        for (size_t i = 0; i < C; ++i)
+            for (size_t j = 0; j < C && skip_[i]; ++j) {
+                if (class_areas_[j] == 0 || classes_[i].in_layer || classes_[j].in_layer) continue;
+                const Rule &x = classes_[i], &y = classes_[j];
+                if (((x.watch & y.seen) | (y.watch & x.seen)) != 0 && !same_group(x.group, y.group)) skip_[i] = 0;
+            }
+        presence_changed_ = false;
+    }
+    auto takes_part = [&](const Slot& s) { return s.rule >= 0 && (!skip_[s.rule] || s.pickable); };
+    // The nodes an area's placement reads are fetched a few areas ahead: a crowd's areas lie far
+    // apart in memory, and one at a time each would wait on its own.
+    constexpr size_t kAhead = 6;
+    auto fetch = [&](size_t k) {
+        const Slot& s = slots_[k];
+        if (!takes_part(s)) return;
+        const Area* a = areas_[k];
+        __builtin_prefetch(a);
+        __builtin_prefetch(&a->transform());
+        if (s.parent) __builtin_prefetch(s.parent);
+        if (s.parent_xf) __builtin_prefetch(s.parent_xf);
+        if (s.shape) {
+            __builtin_prefetch(&s.shape->transform());
+            __builtin_prefetch(&s.shape->disabled);
+        }
     };
-    fill_meets();
-    std::vector<char> skip(alone_);
-    for (size_t i = 0; i < areas_.size(); ++i) {
+    const size_t n = areas_.size();
+    for (size_t k = 0; k < std::min(n, kAhead); ++k) fetch(k);
+    for (size_t i = 0; i < n; ++i) {
+        if (i + kAhead < n) fetch(i + kAhead);
+        Slot& s = slots_[i];
+        s.active = false;
+        s.begin = static_cast<int>(placed_.size());
+        s.count = 0;
+        if (!takes_part(s)) continue;
         Area* a = areas_[i];
-        a->active_ = false;
-        a->placed_begin_ = static_cast<int>(placed_.size());
-        a->placed_count_ = 0;
-        int rule = area_cls_[i];
-        if (rule < 0 || (skip[rule] && !a->input_pickable)) continue;
         Where w = locate(a);
         if (w.disabled) continue;
-        a->in_layer_ = w.in_layer;
         // areas in canvas layers are placed in view units, where they meet only each other
         if (w.in_layer) w.xf.origin += w.layer_offset;
-        uint32_t watch = a->monitoring ? a->collision_mask : 0;
-        uint32_t seen = a->monitorable ? a->collision_layer : 0;
-        int cls = w.in_layer ? -1 : rule;
-        for (CollisionShape* s : a->shapes_) {
-            if (s->disabled) continue;
-            if (cls < 0) cls = class_of(watch, seen, a->group_, w.in_layer);
-            Placed p = place(w.xf, s, static_cast<int>(i));
+        const Rule& rule = classes_[s.cls];
+        auto put = [&](const CollisionShape* sh) {
+            if (sh->disabled) return;
+            Placed p = place(w.xf, sh, static_cast<int>(i));
             p.owner = a;
-            p.watch = watch;
-            p.seen = seen;
-            p.group = a->group_;
+            p.watch = rule.watch;
+            p.seen = rule.seen;
+            p.group = rule.group;
             p.in_layer = w.in_layer;
-            p.cls = cls;
+            p.cls = s.cls;
             placed_.push_back(p);
-            ++a->placed_count_;
-        }
-        a->active_ = a->placed_count_ > 0;
-        if (a->placed_count_ > 1) multi_shape_ = true;
+            ++s.count;
+        };
+        if (s.shape) put(s.shape);
+        else
+            for (CollisionShape* sh : a->shapes_) put(sh);
+        s.active = s.count > 0;
+        if (s.count > 1) multi_shape_ = true;
     }
-    fill_meets();
 }
 
 void CollisionWorld::find_pairs() {
@@ -526,7 +617,8 @@ void CollisionWorld::find_pairs() {
 }
 
 void CollisionWorld::regroup(Area* a, uint32_t old_group) {
-    if (!a->active_ || closing_) return;
+    const Slot& at = slots_[static_cast<size_t>(a->slot_)];
+    if (!at.active || closing_) return;
     // The overlaps of the last placement that the new rule allows and the old one forbade, or the
     // reverse, change silently: no notice, as if the rule had always been so.
     auto rule_ok = [](const Placed& x, const Placed& y, uint32_t gx, uint32_t gy) {
@@ -537,12 +629,12 @@ void CollisionWorld::regroup(Area* a, uint32_t old_group) {
         v.insert(std::upper_bound(v.begin(), v.end(), x, by_tree_order), x);
     };
     std::vector<Area*> met;
-    for (int k = a->placed_begin_; k < a->placed_begin_ + a->placed_count_; ++k) {
+    for (int k = at.begin; k < at.begin + at.count; ++k) {
         if (k >= static_cast<int>(placed_.size()) || placed_[k].owner != a) continue;
         const Placed& mine = placed_[k];
         for (const Placed& o : placed_) {
             Area* b = o.owner;
-            if (!b || b == a || !b->active_) continue;
+            if (!b || b == a || !slots_[static_cast<size_t>(b->slot_)].active) continue;
             bool before = rule_ok(mine, o, old_group, b->group_);
             bool now = rule_ok(mine, o, a->group_, b->group_);
             if (before == now || !overlap(mine, o)) continue;
@@ -556,7 +648,9 @@ void CollisionWorld::regroup(Area* a, uint32_t old_group) {
             }
         }
     }
+    if (!met.empty()) mark_busy(a);
     for (Area* b : met) {
+        mark_busy(b);
         if (std::find(a->touching_.begin(), a->touching_.end(), b) == a->touching_.end()) {
             a->touching_.push_back(b);
             b->touching_.push_back(a);
@@ -572,13 +666,16 @@ void CollisionWorld::step(SceneTree& tree) {
     place_shapes(tree);
     find_pairs();
 
-    for (Area* a : areas_) {
+    // Only areas that met something last step have lists to clear; the others' are empty.
+    for (Area* a : busy_) {
         a->next_.clear();
         a->touching_.clear();
     }
     for (auto [i, j] : pairs_) {
         Area* A = areas_[i];
         Area* B = areas_[j];
+        mark_busy(A);
+        mark_busy(B);
         A->touching_.push_back(B);
         B->touching_.push_back(A);
         if (wants(A, B)) A->next_.push_back(B);
@@ -587,10 +684,17 @@ void CollisionWorld::step(SceneTree& tree) {
 
     notices_.clear();
     emit_index_ = 0;
-    for (Area* a : areas_) {
+    for (size_t k = 0; k < busy_.size();) {
+        Area* a = busy_[k];
         auto& nx = a->next_;
         auto& was = a->overlaps_;
-        if (nx.empty() && was.empty()) continue;
+        if (nx.empty() && was.empty()) {
+            // It meets nothing any more: out of the busy list, its lists empty.
+            if (a->touching_.empty()) unmark_busy(a);
+            else ++k;
+            continue;
+        }
+        ++k;
         std::sort(nx.begin(), nx.end(), by_tree_order);
         // Last step's list is in last step's order; a move in the tree can reorder it.
         if (!std::is_sorted(was.begin(), was.end(), by_tree_order)) std::sort(was.begin(), was.end(), by_tree_order);
@@ -673,10 +777,10 @@ std::vector<Area*> CollisionWorld::areas_at(Vec2 view_pos, SceneTree& tree) {
     Vec2 world = tree.view_to_world(view_pos);
     for (const Placed& p : placed_) {
         Area* a = p.owner;
-        if (!a || !a->input_pickable) continue;
+        if (!a) continue;
+        if (!contains(p, p.in_layer ? view_pos : world)) continue;
+        if (!a->input_pickable) continue;
         if (!out.empty() && out.back() == a) continue;
-        Vec2 pt = a->in_layer_ ? view_pos : world;
-        if (!contains(p, pt)) continue;
         if (std::find(out.begin(), out.end(), a) != out.end()) continue;
         if (!a->can_process()) continue;
         out.push_back(a);

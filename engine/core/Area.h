@@ -1,6 +1,7 @@
 #pragma once
 // Collision areas, their shapes, screen notifiers and the collision world that finds overlaps once
 // per frame and sends the entered/exited notices.
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -10,6 +11,35 @@
 namespace eng {
 class SceneTree;
 class Area;
+
+namespace detail {
+/// Bumps whenever a rule of any area changes; the collision step keeps its rule classes until then.
+inline std::atomic<uint64_t> area_rules_epoch{0};
+} // namespace detail
+
+/// A rule field of an area (layer, mask, monitoring...). It reads and assigns as the plain value; an
+/// assignment that changes it tells the collision step that the rules it keeps are stale.
+template <class T>
+class AreaRule {
+public:
+    AreaRule(T v = T{}) : v_(v) {}
+    AreaRule(const AreaRule&) = default;
+    AreaRule& operator=(const AreaRule& o) { return *this = o.v_; }
+    AreaRule& operator=(T v) {
+        if (!(v == v_)) {
+            v_ = v;
+            detail::area_rules_epoch.fetch_add(1, std::memory_order_relaxed);
+        }
+        return *this;
+    }
+    AreaRule& operator|=(T v) { return *this = static_cast<T>(v_ | v); }
+    AreaRule& operator&=(T v) { return *this = static_cast<T>(v_ & v); }
+    operator T() const { return v_; }
+    T get() const { return v_; }
+
+private:
+    T v_;
+};
 
 /// A shape of the Area that is its parent. The node's position is the shape's offset; a rectangle is
 /// centred on it.
@@ -54,21 +84,17 @@ public:
     explicit Area(std::string name = "Area");
     ~Area() override;
 
-    uint32_t collision_layer = 1;
-    uint32_t collision_mask = 1;
-    bool monitoring = true;
-    bool monitorable = true;
+    AreaRule<uint32_t> collision_layer = 1u;
+    AreaRule<uint32_t> collision_mask = 1u;
+    AreaRule<bool> monitoring = true;
+    AreaRule<bool> monitorable = true;
     /// Receives mouse notices and input_event.
-    bool input_pickable = true;
+    AreaRule<bool> input_pickable = true;
 
 private:
-    // What the collision step reads of every area each frame sits by the rules above.
     uint32_t group_ = 0;
-    int slot_ = -1;                            // index in the world's list
-    int placed_begin_ = 0, placed_count_ = 0;  // its shapes in the world's last placement
+    int slot_ = -1;  // index in the world's list
     bool mouse_over_ = false;
-    bool active_ = false;    // took part in the last step
-    bool in_layer_ = false;  // lives in a canvas layer (view units)
     std::vector<CollisionShape*> shapes_;
 
 public:
@@ -161,8 +187,25 @@ public:
         int cls = 0;            // index of its rule in the step's classes
     };
 
+    /// What the world keeps of each area between steps, by its index in areas_: the area's rule
+    /// class (read again only once some area's rule changed), its parent and one shape (fixed while
+    /// it is in the world, told on change), and where its shapes lie in the last placement.
+    struct Slot {
+        Node* parent = nullptr;
+        const void* parent_xf = nullptr;  // the parent's transform, when it has one
+        CollisionShape* shape = nullptr;  // its only shape (null: none, or several)
+        int rule = -1;                    // class of its rule outside canvases; -1 without shapes
+        int cls = -1;                     // class of its rule where it lives
+        bool pickable = false;
+        bool in_layer = false;            // lives in a canvas layer (view units)
+        bool active = false;              // took part in the last step
+        int begin = 0, count = 0;         // its shapes in the last placement
+        int busy = -1;                    // index in busy_, -1 while it meets nothing
+    };
+
 private:
     friend class Area;
+    friend class CollisionShape;
     friend class VisibleOnScreenNotifier;
     void add(Area* a);
     void remove(Area* a);
@@ -173,6 +216,16 @@ private:
     void regroup(Area* a, uint32_t old_group);
     /// The class of areas sharing one rule (mask, layer, group, canvas); made on first sight.
     int class_of(uint32_t watch, uint32_t seen, uint32_t group, bool in_layer);
+    /// Reads area i's rule and shapes into its slot (and the classes' member counts).
+    void classify(size_t i);
+    void unclassify(size_t i);
+    /// Every slot's rule read afresh, the classes made anew.
+    void classify_all();
+    /// Its shapes came or went.
+    void shapes_changed(Area* a);
+    /// The area meets something (or may): its lists are cleared and walked by the next step.
+    void mark_busy(Area* a);
+    void unmark_busy(Area* a);
 
     struct Notice {
         Ref<Area> a, b;
@@ -200,9 +253,15 @@ private:
     };
     std::vector<Rule> classes_;
     std::vector<char> meets_;  // classes_² flags
+    std::vector<int> class_areas_;  // per class: slots whose rule (outside canvases) it is
+    std::vector<char> skip_;        // per class: its rule meets no rule present
+    size_t meets_for_ = 0;          // classes_ size meets_ was filled for
+    bool presence_changed_ = true;  // some class gained its first area or lost its last
+    uint64_t rules_seen_ = ~0ull;   // area_rules_epoch the slots were classified at
+    std::vector<Slot> slots_;
+    std::vector<Area*> busy_;       // areas with overlaps or touching areas, or that had them
     std::vector<int> by_class_, class_start_, class_fill_, runs_;
     std::vector<char> alone_;  // per class: meets no class at all
-    std::vector<int> area_cls_;  // per area of areas_: its class this step, -1 without shapes
     std::vector<char> is_big_;  // per shape: 0 in the grid, 1 tested against all, 2 meets nothing
     struct CellRange { int x0, y0, x1, y1; };
     std::vector<CellRange> range_;
