@@ -102,18 +102,18 @@ AnimationPlayer::AnimationPlayer(std::string name) : Node(std::move(name)) {
 
 AnimationPlayer::AnimationPlayer(const AnimationPlayer& o)
     : Node(o),
-      animation_started(o.animation_started),
-      animation_finished(o.animation_finished),
-      library_(o.library_),
-      retired_(o.retired_),
       current_(o.current_),
-      assigned_(o.assigned_),
-      root_path_(o.root_path_),
       position_(o.position_),
       speed_scale_(o.speed_scale_),
       custom_speed_(o.custom_speed_),
       playing_(o.playing_),
-      include_head_(o.include_head_) {}
+      include_head_(o.include_head_),
+      animation_started(o.animation_started),
+      animation_finished(o.animation_finished),
+      library_(o.library_),
+      retired_(o.retired_),
+      assigned_(o.assigned_),
+      root_path_(o.root_path_) {}
 
 void AnimationPlayer::add_animation(const std::string& name, Animation anim) {
     auto& slot = library_[name];
@@ -200,6 +200,13 @@ void AnimationPlayer::resolve(const Animation& a, Node* root) {
 
 void AnimationPlayer::apply_values(const Animation& a, Node* root) {
     resolve(a, root);
+    // The rig's nodes lie apart in memory: ask for all their transforms at once, then set them.
+    for (Node* n : value_nodes_)
+        if (n) {
+            const char* p = reinterpret_cast<const char*>(n) + sizeof(Node);
+            __builtin_prefetch(p, 1);
+            __builtin_prefetch(p + 80, 1);
+        }
     for (size_t i = 0; i < a.value_tracks.size(); ++i) {
         const ValueTrack& tr = a.value_tracks[i];
         if (tr.keys.empty() || !tr.set) continue;

@@ -72,6 +72,25 @@ struct Animation {
 
 class AnimationPlayer : public Node {
     ENG_NODE(AnimationPlayer)
+    // What every frame's advance reads sits first, next to the node's own fields.
+    const Animation* current_ = nullptr;
+    double position_ = 0;
+    double speed_scale_ = 1;
+    double custom_speed_ = 1;
+    bool playing_ = false;
+    bool include_head_ = false;  // keys exactly at the head have not fired yet (fresh start or seek)
+    uint64_t generation_ = 0;    // bumps on play/stop/seek, so a key's call can end the frame's walk
+    // The root, resolved again only after the tree changed shape.
+    mutable Ref<Node> cached_root_;
+    mutable const Node* cache_root_ptr_ = nullptr;
+    mutable uint64_t cache_version_ = ~0ull;  // tree shape the root was resolved at
+    // Track nodes of one animation under one root, valid while the root's subtree keeps its shape
+    // (no node below it can go without changing that shape).
+    mutable const Animation* resolved_anim_ = nullptr;
+    const Node* resolved_root_ = nullptr;
+    uint64_t resolved_version_ = ~0ull;
+    std::vector<Node*> value_nodes_, method_nodes_;
+
 public:
     explicit AnimationPlayer(std::string name = "AnimationPlayer");
 
@@ -127,25 +146,8 @@ private:
     // Animations replaced in the library while they play stay alive here, so a frame's walk never
     // needs its own handle on the current one.
     std::vector<std::shared_ptr<const Animation>> retired_;
-    const Animation* current_ = nullptr;
     std::string assigned_;
     std::string root_path_ = "..";
-    double position_ = 0;
-    double speed_scale_ = 1;
-    double custom_speed_ = 1;
-    bool playing_ = false;
-    bool include_head_ = false;  // keys exactly at the head have not fired yet (fresh start or seek)
-    uint64_t generation_ = 0;    // bumps on play/stop/seek, so a key's call can end the frame's walk
-    // The root, resolved again only after the tree changed shape.
-    mutable Ref<Node> cached_root_;
-    mutable const Node* cache_root_ptr_ = nullptr;
-    mutable uint64_t cache_version_ = ~0ull;  // tree shape the root was resolved at
-    // Track nodes of one animation under one root, valid while the root's subtree keeps its shape
-    // (no node below it can go without changing that shape).
-    mutable const Animation* resolved_anim_ = nullptr;
-    const Node* resolved_root_ = nullptr;
-    uint64_t resolved_version_ = ~0ull;
-    std::vector<Node*> value_nodes_, method_nodes_;
 };
 
 } // namespace eng

@@ -15,6 +15,25 @@
 namespace eng {
 
 namespace {
+
+/// Walks a frame list, fetching the nodes a few places ahead: a crowd's nodes lie far apart in
+/// memory, and one at a time each would wait for its first lines (type, run mode) and its kind's own.
+template <class F>
+void for_each_fetching(const std::vector<Node*>& list, F&& f) {
+    constexpr size_t kAhead = 4;
+    const size_t n = list.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + kAhead < n) {
+            const char* p = reinterpret_cast<const char*>(list[i + kAhead]);
+            __builtin_prefetch(p);
+            __builtin_prefetch(p + 64);
+            __builtin_prefetch(p + sizeof(Node));  // where a node kind's own fields begin
+            __builtin_prefetch(p + sizeof(Node) + 64);
+        }
+        f(list[i]);
+    }
+}
+
 // Waits and timers fire when what is left is within this of zero, so sums of 1/60 steps land on
 // the frame a person would expect (1 s -> frame 60), not one frame late through rounding.
 constexpr double kTimeEpsilon = 1e-7;
@@ -344,15 +363,17 @@ void SceneTree::run_time_phase(double dt) {
 
     // Timers first, then tweens, then animation players and everything else that runs on time, in
     // tree order.
-    for (Node* n : early_list_)
+    for_each_fetching(early_list_, [&](Node* n) {
         if (runs_now(n)) n->on_advance_time(dt);
+    });
     for (size_t i = 0; i < tweens_.size(); ++i) {
         auto t = tweens_[i];
         t->advance(dt);
     }
     std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) { return t->finished(); });
-    for (Node* n : time_list_)
+    for_each_fetching(time_list_, [&](Node* n) {
         if (runs_now(n)) n->on_advance_time(dt);
+    });
 }
 
 void SceneTree::flush_end_of_frame() {
@@ -412,10 +433,9 @@ void SceneTree::step() {
     collision_->update_hover(*this);
 
     // 2. per-frame processing in tree order
-    for (Node* n : process_list_) {
-        if (!runs_now(n)) continue;
-        n->on_process(dt);
-    }
+    for_each_fetching(process_list_, [&](Node* n) {
+        if (runs_now(n)) n->on_process(dt);
+    });
 
     // 3. timers, tweens, animations
     run_time_phase(dt);
