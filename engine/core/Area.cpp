@@ -134,12 +134,10 @@ bool contains(const Placed& p, Vec2 pt) {
 
 // --- CollisionShape ---
 
-CollisionShape::CollisionShape(std::string name) : Node2D(std::move(name)) { hook(); }
+CollisionShape::CollisionShape(std::string name) : Node2D(std::move(name)) {}
 
 CollisionShape::CollisionShape(const CollisionShape& o)
-    : Node2D(o), kind(o.kind), size(o.size), radius(o.radius), disabled(o.disabled) {
-    hook();
-}
+    : Node2D(o), kind(o.kind), size(o.size), radius(o.radius), disabled(o.disabled) {}
 
 CollisionShape::~CollisionShape() {
     if (!area_) return;
@@ -163,26 +161,25 @@ std::unique_ptr<CollisionShape> CollisionShape::circle(double radius, Vec2 offse
     return s;
 }
 
-void CollisionShape::hook() {
-    tree_entered.connect([this] {
-        if (auto* a = dynamic_cast<Area*>(parent())) {
-            area_ = a;
-            a->shapes_.push_back(this);
-            if (a->slot_ >= 0) tree()->collision().shapes_changed(a);
-        }
-    });
-    tree_exiting.connect([this] {
-        if (area_) {
-            std::erase(area_->shapes_, this);
-            if (area_->slot_ >= 0) tree()->collision().shapes_changed(area_);
-        }
-        area_ = nullptr;
-    });
+void CollisionShape::sign_up() {
+    if (auto* a = dynamic_cast<Area*>(parent())) {
+        area_ = a;
+        a->shapes_.push_back(this);
+        if (a->slot_ >= 0) tree()->collision().shapes_changed(a);
+    }
+}
+
+void CollisionShape::sign_off() {
+    if (area_) {
+        std::erase(area_->shapes_, this);
+        if (area_->slot_ >= 0) tree()->collision().shapes_changed(area_);
+    }
+    area_ = nullptr;
 }
 
 // --- Area ---
 
-Area::Area(std::string name) : Node2D(std::move(name)) { hook(); }
+Area::Area(std::string name) : Node2D(std::move(name)) {}
 
 Area::Area(const Area& o)
     : Node2D(o),
@@ -191,19 +188,15 @@ Area::Area(const Area& o)
       monitoring(o.monitoring),
       monitorable(o.monitorable),
       input_pickable(o.input_pickable),
-      group_(o.group_) {
-    hook();
-}
+      group_(o.group_) {}
 
 Area::~Area() {
     for (CollisionShape* s : shapes_) s->area_ = nullptr;
 }
 
-void Area::hook() {
-    // Signals rather than the enter/exit hooks, so subclasses overriding those keep their registration.
-    tree_entered.connect([this] { tree()->collision().add(this); });
-    tree_exiting.connect([this] { tree()->collision().remove(this); });
-}
+void Area::sign_up() { tree()->collision().add(this); }
+
+void Area::sign_off() { tree()->collision().remove(this); }
 
 void Area::set_collision_group(uint32_t group) {
     if (group == group_) return;
@@ -227,18 +220,15 @@ bool Area::has_point(Vec2 canvas_pos) const {
 
 // --- VisibleOnScreenNotifier ---
 
-VisibleOnScreenNotifier::VisibleOnScreenNotifier(std::string name) : Node2D(std::move(name)) { hook(); }
+VisibleOnScreenNotifier::VisibleOnScreenNotifier(std::string name) : Node2D(std::move(name)) {}
 
-VisibleOnScreenNotifier::VisibleOnScreenNotifier(const VisibleOnScreenNotifier& o) : Node2D(o), rect(o.rect) {
-    hook();
-}
+VisibleOnScreenNotifier::VisibleOnScreenNotifier(const VisibleOnScreenNotifier& o) : Node2D(o), rect(o.rect) {}
 
 VisibleOnScreenNotifier::~VisibleOnScreenNotifier() = default;
 
-void VisibleOnScreenNotifier::hook() {
-    tree_entered.connect([this] { tree()->collision().add_notifier(this); });
-    tree_exiting.connect([this] { tree()->collision().remove_notifier(this); });
-}
+void VisibleOnScreenNotifier::sign_up() { tree()->collision().add_notifier(this); }
+
+void VisibleOnScreenNotifier::sign_off() { tree()->collision().remove_notifier(this); }
 
 // --- CollisionWorld ---
 

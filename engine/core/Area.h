@@ -68,7 +68,8 @@ protected:
 private:
     friend class CollisionWorld;
     friend class Area;
-    void hook();
+    void sign_up() override;
+    void sign_off() override;
     Area* area_ = nullptr;
 };
 
@@ -128,7 +129,8 @@ protected:
 private:
     friend class CollisionWorld;
     friend class CollisionShape;
-    void hook();
+    void sign_up() override;
+    void sign_off() override;
     std::vector<Area*> overlaps_;  // monitored, tree order
     std::vector<Area*> touching_;  // every area whose shapes meet ours, either side's rules aside
     std::vector<Area*> next_;      // scratch of the step
@@ -151,7 +153,8 @@ protected:
 
 private:
     friend class CollisionWorld;
-    void hook();
+    void sign_up() override;
+    void sign_off() override;
     bool on_screen_ = false;
     bool registered_ = false;
 };

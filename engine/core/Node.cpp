@@ -295,6 +295,7 @@ void Node::propagate_enter(SceneTree* t) {
     tree_ = t;
     t->node_entered(this);
     on_enter_tree();
+    sign_up();
     tree_entered.emit();
     // Index loop: a handler may add children while we walk.
     for (size_t i = 0; i < children_.size(); ++i) {
@@ -314,6 +315,7 @@ void Node::propagate_ready() {
 }
 
 void Node::propagate_exit() {
+    sign_off();
     tree_exiting.emit();
     for (size_t i = children_.size(); i-- > 0;) {
         Node* c = children_[i].get();

@@ -185,6 +185,11 @@ protected:
     virtual void on_enter_tree() {}
     virtual void on_ready() {}
     virtual void on_exit_tree() {}
+    /// For engine kinds that sign up with the tree (areas, their shapes, screen notifiers): run right
+    /// after on_enter_tree, before tree_entered's handlers, and right before tree_exiting's. A
+    /// subclass overriding the hooks above keeps its sign-up, and making one connects no signal.
+    virtual void sign_up() {}
+    virtual void sign_off() {}
     /// Once per frame, `delta` in seconds already scaled by the time scale.
     virtual void on_process(double /*delta*/) {}
     /// Every input event reaches this first (global handler); set `ev.handled` to stop it.
