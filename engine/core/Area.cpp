@@ -704,7 +704,7 @@ void CollisionWorld::step(SceneTree& tree) {
         was.swap(nx);
     }
     std::sort(notices_.begin(), notices_.end(), [](const Notice& x, const Notice& y) {
-        uint32_t xa = x.a->tree_order(), ya = y.a->tree_order();
+        uint64_t xa = x.a->tree_order(), ya = y.a->tree_order();
         if (xa != ya) return xa < ya;
         if (x.enter != y.enter) return !x.enter;  // exits first
         return x.b->tree_order() < y.b->tree_order();

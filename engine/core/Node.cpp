@@ -136,7 +136,13 @@ void Node::add_child_node(std::unique_ptr<Node> child) {
     touch_subtree();
     if (tree_) {
         tree_->structure_version_++;
-        c->propagate_enter(tree_);
+        const size_t at = children_.size() - 1;
+        const uint64_t adds = ++tree_->adds_;
+        c->propagate_enter(tree_, at, tree_->order_end_after(c, at), adds);
+        if (c->tree_ == tree_) {
+            c->listed_ |= SceneTree::kPending;
+            tree_->entered_.push_back(c);
+        }
         child_entered_tree.emit(c);
         if (c->parent_ == this) c->propagate_ready();
     }
@@ -188,6 +194,7 @@ void Node::move_child(Node* child, int to) {
     if (tree_) {
         tree_->structure_version_++;
         tree_->order_moves_++;
+        tree_->order_stale_ = true;
     }
 }
 
@@ -269,6 +276,16 @@ void Node::queue_free() {
     }
 }
 
+void Node::flags_changed() {
+    if (listed_ & SceneTree::kListed) tree_->relist(this);
+}
+
+void Node::set_process_mode(ProcessMode m) {
+    if (m == process_mode_) return;
+    process_mode_ = m;
+    if (tree_) tree_->mode_changed(this);
+}
+
 bool Node::is_disabled_by_mode() const {
     for (const Node* n = this; n; n = n->parent_) {
         if (n->process_mode_ == ProcessMode::Disabled) return true;
@@ -291,9 +308,9 @@ bool Node::can_process() const {
     }
 }
 
-void Node::propagate_enter(SceneTree* t) {
+void Node::propagate_enter(SceneTree* t, size_t index, uint64_t end, uint64_t adds) {
     tree_ = t;
-    t->node_entered(this);
+    t->node_entered(this, index, end);
     on_enter_tree();
     sign_up();
     tree_entered.emit();
@@ -301,7 +318,9 @@ void Node::propagate_enter(SceneTree* t) {
     for (size_t i = 0; i < children_.size(); ++i) {
         Node* c = children_[i].get();
         if (c->tree_) continue;
-        c->propagate_enter(t);
+        // Nodes a handler added meanwhile may stand between this child and what follows us.
+        if (t->adds_ == adds) c->propagate_enter(t, i, end, adds);
+        else c->propagate_enter(t, i, t->order_end_after(c, i), t->adds_);
         child_entered_tree.emit(c);
     }
 }

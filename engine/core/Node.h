@@ -37,26 +37,20 @@ class Node {
     std::vector<std::unique_ptr<Node>> children_;
     SceneTree* tree_ = nullptr;
     uint64_t subtree_version_ = 0;
-    uint32_t tree_order_ = 0;
+    // Position in tree order: keys grow along the tree and are handed out as nodes enter, with room
+    // left between them, so a node coming or going renumbers nobody.
+    uint64_t order_key_ = 0;
     ProcessMode process_mode_ = ProcessMode::Inherit;
-    ProcessMode resolved_mode_ = ProcessMode::Pausable;  // own or inherited mode, as of the last walk
+    ProcessMode resolved_mode_ = ProcessMode::Pausable;  // own or inherited mode, as the frame lists know it
     bool process_enabled_ = true;
     bool input_enabled_ = true;
     bool wants_time_ = false;
     bool time_early_ = false;
     bool is_canvas_item_ = false;
     mutable int8_t canvas_layer_ = -1;  // whether this is a CanvasLayer: -1 not asked yet
-    // Bump when any node's list flags or process mode change, so the tree's cached frame lists go stale.
-    uint64_t flags_version_ = 0;  // bumps when a list flag or mode changes anywhere in this subtree
-    struct ListCache;             // this subtree's frame lists, kept while it stands still
-    std::unique_ptr<ListCache> list_cache_;
-    void flags_changed() {
-        ++flags_epoch_;
-        for (Node* p = this; p; p = p->parent_) ++p->flags_version_;
-    }
-    // Shared by every tree; atomic because a loading thread builds (and may drop) nodes meanwhile.
-    static inline std::atomic<uint64_t> flags_epoch_ = 0;
-    static inline std::atomic<uint64_t> mode_epoch_ = 0;
+    // Which of the tree's frame lists hold this node (kListed once the lists know it at all).
+    uint8_t listed_ = 0;
+    void flags_changed();
     // While a frame runs, nodes destroyed in it are noted so the frame lists can skip them. Per
     // thread: nodes a loading thread drops were never in a frame list.
     static inline thread_local int death_watch_ = 0;
@@ -135,13 +129,7 @@ public:
     bool is_queued_for_deletion() const { return queued_free_; }
 
     // --- processing ---
-    void set_process_mode(ProcessMode m) {
-        if (m != process_mode_) {
-            ++mode_epoch_;
-            flags_changed();
-        }
-        process_mode_ = m;
-    }
+    void set_process_mode(ProcessMode m);
     ProcessMode process_mode() const { return process_mode_; }
     /// Whether this node runs now, from its own or inherited mode and the tree's pause.
     bool can_process() const;
@@ -156,8 +144,10 @@ public:
         input_enabled_ = on;
     }
     bool is_processing_input() const { return input_enabled_; }
-    /// Depth-first position in the tree as of the last SceneTree::refresh_tree_order() (done each frame).
-    uint32_t tree_order() const { return tree_order_; }
+    /// Grows along the tree in depth-first order, for nodes in the tree; compare, never count with it.
+    /// Good after SceneTree::refresh_tree_order() (done each frame), which renumbers only when the
+    /// room between two keys has run out or siblings were reordered.
+    uint64_t tree_order() const { return order_key_; }
     /// A Node2D (drawn, with a transform); cheaper to ask than a cast.
     bool is_canvas_item() const { return is_canvas_item_; }
     /// A CanvasLayer; asked once with a cast, then remembered (a node's class never changes).
@@ -211,7 +201,9 @@ private:
     template <class T>
     friend class Ref;
 
-    void propagate_enter(SceneTree* t);
+    /// `index`: the node's place among its parent's children; `end`: the order key of the first node
+    /// after it that is already in the tree, as of the tree's `adds` count.
+    void propagate_enter(SceneTree* t, size_t index, uint64_t end, uint64_t adds);
     void propagate_ready();
     void propagate_exit();
     void propagate_hidden();
@@ -235,13 +227,6 @@ private:
     std::unordered_set<std::string> groups_;
     bool ready_done_ = false;
     bool queued_free_ = false;
-};
-
-/// A subtree's nodes for the frame lists, in tree order, as of the walk that built them.
-struct Node::ListCache {
-    uint64_t subtree_version = 0, flags_version = 0;
-    ProcessMode inherited = ProcessMode::Pausable;
-    std::vector<Node*> all, process, early, time, input;
 };
 
 template <class T>

@@ -25,14 +25,23 @@ void for_each_fetching(const std::vector<Node*>& list, F&& f) {
     for (size_t i = 0; i < n; ++i) {
         if (i + kAhead < n) {
             const char* p = reinterpret_cast<const char*>(list[i + kAhead]);
-            __builtin_prefetch(p);
-            __builtin_prefetch(p + 64);
-            __builtin_prefetch(p + sizeof(Node));  // where a node kind's own fields begin
-            __builtin_prefetch(p + sizeof(Node) + 64);
+            if (p) {
+                __builtin_prefetch(p);
+                __builtin_prefetch(p + 64);
+                __builtin_prefetch(p + sizeof(Node));  // where a node kind's own fields begin
+                __builtin_prefetch(p + sizeof(Node) + 64);
+            }
         }
-        f(list[i]);
+        if (Node* x = list[i]) f(x);
     }
 }
+
+// Order keys: a renumbering spaces them this far apart, and a node entering at the end of the tree
+// takes the next key this far on; one entering inside the tree steps at most kInsideStep past the
+// node before it, so thousands fit in one place before a renumbering.
+constexpr uint64_t kOpenEnd = ~0ull;
+constexpr uint64_t kStride = 1ull << 36;
+constexpr uint64_t kInsideStep = 1ull << 20;
 
 // Waits and timers fire when what is left is within this of zero, so sums of 1/60 steps land on
 // the frame a person would expect (1 s -> frame 60), not one frame late through rounding.
@@ -47,7 +56,7 @@ SceneTree::SceneTree()
       rng_(std::make_unique<Random>()) {
     resources_ = own_resources_.get();
     root_->process_mode_ = ProcessMode::Pausable;
-    root_->propagate_enter(this);
+    root_->propagate_enter(this, 0, kOpenEnd, adds_);
     root_->propagate_ready();
 }
 
@@ -95,7 +104,8 @@ Node* SceneTree::add_global(std::unique_ptr<Node> module) {
     return m;
 }
 
-void SceneTree::node_entered(Node* n) {
+void SceneTree::node_entered(Node* n, size_t index, uint64_t end) {
+    key_entering(n, index, end);
     for (auto& g : n->groups_) {
         groups_[g].push_back(n->ref());
         group_changed(g);
@@ -104,6 +114,62 @@ void SceneTree::node_entered(Node* n) {
 
 void SceneTree::node_exiting(Node* n) {
     for (auto& g : n->groups_) group_changed(g);
+    left_lists(n);
+}
+
+void SceneTree::key_entering(Node* n, size_t index, uint64_t end) {
+    const Node* p = n->parent_;
+    if (!p) {
+        n->order_key_ = kStride;
+        return;
+    }
+    // What comes just before: the nearest earlier sibling in the tree and its last descendant in
+    // the tree, else the parent.
+    uint64_t lo = p->order_key_;
+    for (size_t j = index; j-- > 0;) {
+        const Node* s = p->children_[j].get();
+        if (s->tree_ != this) continue;
+        for (const Node* last = s; last;) {
+            s = last;
+            last = nullptr;
+            for (size_t k = s->children_.size(); k-- > 0;)
+                if (s->children_[k]->tree_ == this) {
+                    last = s->children_[k].get();
+                    break;
+                }
+        }
+        lo = s->order_key_;
+        break;
+    }
+    if (order_stale_ || end <= lo || end - lo < 2) {
+        // No room left here: the whole tree is renumbered before the order is next read.
+        order_stale_ = true;
+        n->order_key_ = lo;
+        return;
+    }
+    const uint64_t gap = end - lo;
+    n->order_key_ = lo + std::min(end == kOpenEnd ? kStride : kInsideStep, gap / 2);
+}
+
+uint64_t SceneTree::order_end_after(const Node* n, size_t index) const {
+    for (const Node* p = n->parent_; p; n = p, p = p->parent_) {
+        const auto& ch = p->children_;
+        if (ch[index].get() != n) {
+            index = ch.size();
+            while (index-- > 0 && ch[index].get() != n) {}
+        }
+        for (size_t j = index + 1; j < ch.size(); ++j)
+            if (ch[j]->tree_ == this) return ch[j]->order_key_;
+        if (p->parent_) index = p->parent_->children_.size() - 1;
+    }
+    return kOpenEnd;
+}
+
+void SceneTree::number(Node* n, uint64_t& next) {
+    n->order_key_ = next;
+    next += kStride;
+    for (auto& c : n->children_)
+        if (c->tree_ == this) number(c.get(), next);
 }
 
 void SceneTree::queue_delete(Node* n) { free_queue_.push_back(n->ref()); }
@@ -130,7 +196,7 @@ const std::vector<Node*>& SceneTree::get_nodes_in_group(const std::string& group
     }
     // Tree order: every node's depth-first number, renewed when the shape changed.
     refresh_tree_order();
-    std::sort(members.begin(), members.end(), [](Node* a, Node* b) { return a->tree_order_ < b->tree_order_; });
+    std::sort(members.begin(), members.end(), [](Node* a, Node* b) { return a->order_key_ < b->order_key_; });
     if (!cache.nodes.empty()) retired_groups_.push_back(std::move(cache.nodes));
     cache.nodes = std::move(members);
     cache.built = cache.changes;
@@ -236,75 +302,159 @@ void SceneTree::inject_text(const std::string& utf8) {
     push_input(ev);
 }
 
-namespace {
-// Subtrees at least this big keep their lists between frames.
-constexpr size_t kCachedSubtree = 8;
-} // namespace
+void SceneTree::FrameList::clear() {
+    keys.clear();
+    nodes.clear();
+    fresh.clear();
+    holes = 0;
+}
 
-void SceneTree::walk(Node* n, ProcessMode inherited, bool lists) {
-    // Numbering alone needs only the same shape; the lists also need the same flags and modes.
-    if (auto* c = n->list_cache_.get();
-        c && c->subtree_version == n->subtree_version_ &&
-        (!lists || (c->flags_version == n->flags_version_ && c->inherited == inherited))) {
-        // An unchanged subtree: its lists as they were, renumbered only when it moved in the order.
-        if (n->tree_order_ != order_next_)
-            for (Node* x : c->all) x->tree_order_ = order_next_++;
-        else
-            order_next_ += static_cast<uint32_t>(c->all.size());
-        if (lists) {
-            all_list_.insert(all_list_.end(), c->all.begin(), c->all.end());
-            process_list_.insert(process_list_.end(), c->process.begin(), c->process.end());
-            early_list_.insert(early_list_.end(), c->early.begin(), c->early.end());
-            time_list_.insert(time_list_.end(), c->time.begin(), c->time.end());
-            input_list_.insert(input_list_.end(), c->input.begin(), c->input.end());
+void SceneTree::FrameList::drop(uint64_t key, const Node* n) {
+    for (size_t i = static_cast<size_t>(std::lower_bound(keys.begin(), keys.end(), key) - keys.begin());
+         i < keys.size() && keys[i] == key; ++i)
+        if (nodes[i] == n) {
+            nodes[i] = nullptr;
+            ++holes;
+            return;
         }
-        return;
+}
+
+void SceneTree::FrameList::take_fresh() {
+    if (!fresh.empty()) {
+        auto by_key = [](const auto& x, const auto& y) { return x.first < y.first; };
+        if (!std::is_sorted(fresh.begin(), fresh.end(), by_key)) std::sort(fresh.begin(), fresh.end(), by_key);
+        const size_t n = keys.size(), k = fresh.size();
+        keys.resize(n + k);
+        nodes.resize(n + k);
+        // Merged in from the back: only what lies after the first newcomer moves.
+        size_t i = n, j = k, w = n + k;
+        while (j > 0) {
+            --w;
+            if (i > 0 && keys[i - 1] > fresh[j - 1].first) {
+                --i;
+                keys[w] = keys[i];
+                nodes[w] = nodes[i];
+            } else {
+                --j;
+                keys[w] = fresh[j].first;
+                nodes[w] = fresh[j].second;
+            }
+        }
+        fresh.clear();
     }
-    n->tree_order_ = order_next_++;
+    if (holes > 32 && holes * 4 > nodes.size()) {
+        size_t w = 0;
+        for (size_t i = 0; i < nodes.size(); ++i)
+            if (nodes[i]) {
+                keys[w] = keys[i];
+                nodes[w++] = nodes[i];
+            }
+        keys.resize(w);
+        nodes.resize(w);
+        holes = 0;
+    }
+}
+
+void SceneTree::relist(Node* n) {
+    left_.push_back({n->order_key_, n, static_cast<uint8_t>(n->listed_ & kInLists)});
+    n->listed_ = static_cast<uint8_t>((n->listed_ & kRemoded) | kPending);
+    entered_.push_back(n);
+}
+
+void SceneTree::mode_changed(Node* n) {
+    ++mode_changes_;
+    if (n->listed_ & kRemoded) return;
+    n->listed_ |= kRemoded;
+    remoded_.push_back(n);
+}
+
+void SceneTree::left_lists(Node* n) {
+    if (n->listed_ & kPending) {
+        auto it = std::find(entered_.begin(), entered_.end(), n);
+        if (it != entered_.end()) {
+            *it = entered_.back();
+            entered_.pop_back();
+        }
+    }
+    if (n->listed_ & kRemoded) {
+        auto it = std::find(remoded_.begin(), remoded_.end(), n);
+        if (it != remoded_.end()) {
+            *it = remoded_.back();
+            remoded_.pop_back();
+        }
+    }
+    if (n->listed_ & kListed) left_.push_back({n->order_key_, n, static_cast<uint8_t>(n->listed_ & kInLists)});
+    n->listed_ = 0;
+}
+
+void SceneTree::list_subtree(Node* n, ProcessMode inherited, bool whole) {
+    // A listed node below one listed again keeps its entries, and so does its subtree; any of its
+    // descendants that entered since waits in entered_ on its own.
+    if (!whole && (n->listed_ & kListed)) return;
     ProcessMode m = n->process_mode_ == ProcessMode::Inherit ? inherited : n->process_mode_;
-    if (!lists) {
-        for (auto& ch : n->children_) walk(ch.get(), m, false);
-        return;
-    }
     n->resolved_mode_ = m;
-    size_t a0 = all_list_.size(), p0 = process_list_.size(), t0 = time_list_.size(), i0 = input_list_.size(),
-           e0 = early_list_.size();
-    all_list_.push_back(n);
-    if (n->process_enabled_) process_list_.push_back(n);
-    if (n->wants_time_) (n->time_early_ ? early_list_ : time_list_).push_back(n);
-    if (n->input_enabled_) input_list_.push_back(n);
-    for (auto& ch : n->children_) walk(ch.get(), m, true);
-    if (all_list_.size() - a0 < kCachedSubtree || n == root_.get()) {
-        n->list_cache_.reset();
-        return;
+    uint8_t in = kListed;
+    const uint64_t key = n->order_key_;
+    if (n->process_enabled_) {
+        in |= kInProcess;
+        process_list_.fresh.emplace_back(key, n);
     }
-    if (!n->list_cache_) n->list_cache_ = std::make_unique<Node::ListCache>();
-    Node::ListCache& c = *n->list_cache_;
-    c.subtree_version = n->subtree_version_;
-    c.flags_version = n->flags_version_;
-    c.inherited = inherited;
-    c.all.assign(all_list_.begin() + a0, all_list_.end());
-    c.process.assign(process_list_.begin() + p0, process_list_.end());
-    c.early.assign(early_list_.begin() + e0, early_list_.end());
-    c.time.assign(time_list_.begin() + t0, time_list_.end());
-    c.input.assign(input_list_.begin() + i0, input_list_.end());
+    if (n->wants_time_) {
+        in |= n->time_early_ ? kInEarly : kInTime;
+        (n->time_early_ ? early_list_ : time_list_).fresh.emplace_back(key, n);
+    }
+    if (n->input_enabled_) {
+        in |= kInInput;
+        input_list_.fresh.emplace_back(key, n);
+    }
+    n->listed_ = in;
+    for (auto& c : n->children_)
+        if (c->tree_ == this) list_subtree(c.get(), m, whole);
+}
+
+void SceneTree::resolve_modes(Node* n, ProcessMode inherited) {
+    ProcessMode m = n->process_mode_ == ProcessMode::Inherit ? inherited : n->process_mode_;
+    n->resolved_mode_ = m;
+    for (auto& c : n->children_)
+        if (c->tree_ == this) resolve_modes(c.get(), m);
+}
+
+void SceneTree::list_all() {
+    for (FrameList* l : {&process_list_, &early_list_, &time_list_, &input_list_}) l->clear();
+    list_subtree(root_.get(), ProcessMode::Pausable, true);
+    for (FrameList* l : {&process_list_, &early_list_, &time_list_, &input_list_}) l->take_fresh();
+    lists_whole_ = false;
 }
 
 void SceneTree::collect() {
-    // The lists hold what the tree was at the start of the frame; a still tree keeps last frame's.
-    if (lists_structure_ == structure_version_ && lists_flags_ == Node::flags_epoch_ &&
-        lists_mode_ == Node::mode_epoch_)
-        return;
-    all_list_.clear();
-    process_list_.clear();
-    early_list_.clear();
-    time_list_.clear();
-    input_list_.clear();
-    order_next_ = 0;
-    walk(root_.get(), ProcessMode::Pausable, true);
-    lists_structure_ = order_version_ = structure_version_;
-    lists_flags_ = Node::flags_epoch_;
-    lists_mode_ = Node::mode_epoch_;
+    // The lists hold what the tree was at the start of the frame: what entered, left or changed its
+    // flags since the last frame is taken in now.
+    refresh_tree_order();
+    // A whole scene gone costs one walk rather than a search per node.
+    if (left_.size() > 64 && left_.size() * 8 > process_list_.nodes.size()) lists_whole_ = true;
+    for (Node* n : entered_) n->listed_ &= static_cast<uint8_t>(~kPending);
+    for (Node* n : remoded_) n->listed_ &= static_cast<uint8_t>(~kRemoded);
+    if (lists_whole_) {
+        list_all();
+    } else if (!left_.empty() || !entered_.empty() || !remoded_.empty()) {
+        for (const Left& l : left_) {
+            if (l.lists & kInProcess) process_list_.drop(l.key, l.node);
+            if (l.lists & kInEarly) early_list_.drop(l.key, l.node);
+            if (l.lists & kInTime) time_list_.drop(l.key, l.node);
+            if (l.lists & kInInput) input_list_.drop(l.key, l.node);
+        }
+        for (Node* n : entered_) {
+            Node* p = n->parent_;
+            if (p && !(p->listed_ & kListed)) continue;  // the parent's own walk lists it
+            list_subtree(n, p ? p->resolved_mode_ : ProcessMode::Pausable, false);
+        }
+        for (FrameList* l : {&process_list_, &early_list_, &time_list_, &input_list_}) l->take_fresh();
+        for (Node* n : remoded_) resolve_modes(n, n->parent_ ? n->parent_->resolved_mode_ : ProcessMode::Pausable);
+    }
+    left_.clear();
+    entered_.clear();
+    remoded_.clear();
+    lists_mode_ = mode_changes_;
     lists_removals_ = removals_;
 }
 
@@ -314,10 +464,11 @@ bool SceneTree::runs_now_checked(const Node* n) const {
 }
 
 void SceneTree::refresh_tree_order() {
-    if (order_version_ == structure_version_) return;
-    order_next_ = 0;
-    walk(root_.get(), ProcessMode::Pausable, false);
-    order_version_ = structure_version_;
+    if (!order_stale_) return;
+    uint64_t next = kStride;
+    number(root_.get(), next);
+    order_stale_ = false;
+    lists_whole_ = true;  // the lists' keys are the old ones
 }
 
 void SceneTree::dispatch_input(InputEvent& ev) {
@@ -329,8 +480,8 @@ void SceneTree::dispatch_input(InputEvent& ev) {
         }
     }
     // 1. every node's global handler, in tree order
-    for (Node* n : input_list_) {
-        if (!runs_now(n)) continue;
+    for (Node* n : input_list_.nodes) {
+        if (!n || !runs_now(n)) continue;
         n->on_input(ev);
         if (ev.handled) return;
     }
@@ -363,7 +514,7 @@ void SceneTree::run_time_phase(double dt) {
 
     // Timers first, then tweens, then animation players and everything else that runs on time, in
     // tree order.
-    for_each_fetching(early_list_, [&](Node* n) {
+    for_each_fetching(early_list_.nodes, [&](Node* n) {
         if (runs_now(n)) n->on_advance_time(dt);
     });
     for (size_t i = 0; i < tweens_.size(); ++i) {
@@ -371,7 +522,7 @@ void SceneTree::run_time_phase(double dt) {
         t->advance(dt);
     }
     std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) { return t->finished(); });
-    for_each_fetching(time_list_, [&](Node* n) {
+    for_each_fetching(time_list_.nodes, [&](Node* n) {
         if (runs_now(n)) n->on_advance_time(dt);
     });
 }
@@ -433,7 +584,7 @@ void SceneTree::step() {
     collision_->update_hover(*this);
 
     // 2. per-frame processing in tree order
-    for_each_fetching(process_list_, [&](Node* n) {
+    for_each_fetching(process_list_.nodes, [&](Node* n) {
         if (runs_now(n)) n->on_process(dt);
     });
 

@@ -149,22 +149,21 @@ public:
 
     /// Bumps whenever the tree's shape changes (add, remove, move); caches key on it.
     uint64_t structure_version() const { return structure_version_; }
-    /// Renumbers every node's tree_order() when the tree's shape changed since the last numbering.
+    /// Renumbers every node's tree_order() when siblings were reordered or two keys ran out of room
+    /// since the last numbering; otherwise the keys nodes got as they entered stand.
     void refresh_tree_order();
 
 private:
     friend class Node;
-    void node_entered(Node* n);
+    void node_entered(Node* n, size_t index, uint64_t end);
     void node_exiting(Node* n);
     void queue_delete(Node* n);
     void collect();
-    /// Numbers `n`'s subtree in tree order from order_next_ and, with `lists`, appends its nodes to the
-    /// frame lists; unchanged subtrees come from their caches.
-    void walk(Node* n, ProcessMode inherited, bool lists);
     /// Whether a node of this frame's lists runs now: alive, in the tree, and its mode allows it.
     bool runs_now(const Node* n) const {
-        // Nothing left the tree and no mode changed since the walk: the node is alive and its mode known.
-        if (removals_ != lists_removals_ || Node::mode_epoch_ != lists_mode_) return runs_now_checked(n);
+        // Nothing left the tree and no mode changed since the lists were brought up to date: the
+        // node is alive and its mode known.
+        if (removals_ != lists_removals_ || mode_changes_ != lists_mode_) return runs_now_checked(n);
         switch (n->resolved_mode_) {
             case ProcessMode::Disabled: return false;
             case ProcessMode::Always: return true;
@@ -203,10 +202,46 @@ private:
     // Lists replaced this frame, kept for callers still walking them.
     std::vector<std::vector<Node*>> retired_groups_;
     uint64_t order_moves_ = 0;  // siblings reordered anywhere (move_child): members may reorder
-    // per-frame lists in tree order, walked again only when the shape, the flags or a mode changed
-    std::vector<Node*> all_list_, process_list_, early_list_, time_list_, input_list_;
-    uint64_t lists_structure_ = ~0ull, lists_flags_ = 0, lists_mode_ = 0, lists_removals_ = 0;
+    // The per-frame lists, in tree order as the tree stood at the start of the frame. Nodes that
+    // enter, leave or change their flags are noted as they do and the lists take them in at the next
+    // frame's start; only a reorder of siblings or a run-out of order keys walks the whole tree.
+    struct FrameList {
+        std::vector<uint64_t> keys;  // the nodes' order keys, ascending
+        std::vector<Node*> nodes;    // null where a node left, until the list is packed
+        std::vector<std::pair<uint64_t, Node*>> fresh;  // taken in at the next update
+        size_t holes = 0;
+        void clear();
+        void drop(uint64_t key, const Node* n);
+        void take_fresh();
+    };
+    // Node::listed_: the lists that hold the node, whether the lists know it, and whether it waits in
+    // entered_ or remoded_ (a node there is in the tree: it is taken off them as it leaves).
+    enum : uint8_t {
+        kInProcess = 1, kInEarly = 2, kInTime = 4, kInInput = 8, kInLists = 15,
+        kRemoded = 0x20, kPending = 0x40, kListed = 0x80
+    };
+    FrameList process_list_, early_list_, time_list_, input_list_;
+    struct Left { uint64_t key; const Node* node; uint8_t lists; };
+    std::vector<Left> left_;                // listed nodes that left or changed their flags
+    std::vector<Node*> entered_;            // tops of subtrees that entered, and nodes to list again
+    std::vector<Node*> remoded_;            // nodes whose process mode changed
+    bool lists_whole_ = true;               // the lists are walked again from the root
+    uint64_t mode_changes_ = 0, lists_mode_ = 0, lists_removals_ = 0;
     uint64_t removals_ = 0;  // nodes taken out of the tree
+    bool order_stale_ = false;  // some keys ran out of room or siblings moved: renumber
+    uint64_t adds_ = 0;         // subtrees added to the tree: an entering subtree's end may be stale
+    void relist(Node* n);
+    void mode_changed(Node* n);
+    void left_lists(Node* n);
+    void list_all();
+    void list_subtree(Node* n, ProcessMode inherited, bool whole);
+    void resolve_modes(Node* n, ProcessMode inherited);
+    void number(Node* n, uint64_t& next);
+    /// Gives `n` (entering at `index` under its parent) an order key before `end`.
+    void key_entering(Node* n, size_t index, uint64_t end);
+    /// The order key of the first node in the tree after `n` (at `index` under its parent) and its
+    /// subtree.
+    uint64_t order_end_after(const Node* n, size_t index) const;
 
     std::unique_ptr<CollisionWorld> collision_;
     std::unique_ptr<Gui> gui_;
@@ -220,8 +255,6 @@ private:
     double time_scale_ = 1;
     bool paused_ = false;
     uint64_t structure_version_ = 0;
-    uint64_t order_version_ = ~0ull;
-    uint32_t order_next_ = 0;
 };
 
 } // namespace eng
