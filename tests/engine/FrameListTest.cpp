@@ -7,6 +7,7 @@
 
 #include "engine/backend/headless/Headless.h"
 #include "engine/core/Node2D.h"
+#include "engine/core/Random.h"
 
 using namespace eng;
 
@@ -154,3 +155,131 @@ TEST(FrameList, ChangesDeepInsideKeptSubtreesAreSeen) {
 }
 
 } // namespace
+
+namespace {
+
+// Logs itself in each phase it takes part in; some kinds add nodes as they enter the tree.
+struct Tick : Node {
+    ENG_NODE(Tick)
+public:
+    enum class Adds { Nothing, ToItself, ToParent };
+    Tick(std::vector<const Node*>* log, Adds adds) : Node("t"), log_(log), adds_(adds) {}
+    void set_time(bool on, bool early) {
+        set_wants_time(on, early);
+        timed_ = on;
+        early_ = early;
+    }
+    bool timed() const { return timed_; }
+    bool early() const { return early_; }
+
+protected:
+    void on_enter_tree() override {
+        // A child put in while this node's own children still wait to enter, or a sibling put in
+        // while the parent's later children wait.
+        if (adds_ == Adds::ToItself) make_child<Tick>(log_, Adds::Nothing);
+        if (adds_ == Adds::ToParent && parent()) parent()->make_child<Tick>(log_, Adds::Nothing);
+        adds_ = Adds::Nothing;
+    }
+    void on_process(double) override { log_->push_back(this); }
+    void on_advance_time(double) override { log_->push_back(this); }
+
+private:
+    std::vector<const Node*>* log_;
+    Adds adds_;
+    bool timed_ = false, early_ = false;
+};
+
+void depth_first(Node* n, std::vector<Node*>& out) {
+    out.push_back(n);
+    for (auto& c : n->children()) depth_first(c.get(), out);
+}
+
+} // namespace
+
+// Nodes enter anywhere (some adding more as they enter), leave, move between parents and siblings,
+// and change their flags and modes, between frames: every frame runs the nodes the tree then holds
+// in tree order, phase by phase, and the tree's order keys grow along the tree.
+TEST(FrameList, ChurnAllOverTheTreeKeepsTreeOrder) {
+    HeadlessFixture f;
+    std::vector<const Node*> log;
+    Random rng(42);
+    for (int i = 0; i < 8; ++i) f.root()->make_child<Tick>(&log, Tick::Adds::Nothing);
+    auto pick = [&](const std::vector<Node*>& v) { return v[static_cast<size_t>(rng.randi_range(0, static_cast<int64_t>(v.size()) - 1))]; };
+    for (int frame = 0; frame < 300; ++frame) {
+        std::vector<Node*> all;
+        for (int k = 0; k < 6; ++k) {
+            all.clear();
+            depth_first(f.root(), all);
+            Node* n = pick(all);
+            const int what = static_cast<int>(rng.randi_range(0, 9));
+            if (what <= 3 || all.size() < 20) {
+                auto adds = static_cast<Tick::Adds>(rng.randi_range(0, 2));
+                auto* t = std::make_unique<Tick>(&log, adds).release();
+                if (rng.randi_range(0, 1)) t->make_child<Tick>(&log, Tick::Adds::ToParent);
+                n->add_child(std::unique_ptr<Tick>(t));
+            } else if (n == f.root()) {
+                continue;
+            } else if (what == 4) {
+                n->queue_free();
+            } else if (what == 5) {
+                n->parent()->remove_child(n);
+            } else if (what == 6) {
+                Node* to = pick(all);
+                if (to != n && !n->is_ancestor_of(to)) n->reparent(to);
+            } else if (what == 7) {
+                n->set_process(!n->is_processing());
+                if (auto* t = dynamic_cast<Tick*>(n)) t->set_time(rng.randi_range(0, 1), rng.randi_range(0, 1));
+            } else if (what == 8) {
+                const ProcessMode modes[] = {ProcessMode::Inherit, ProcessMode::Disabled, ProcessMode::Always};
+                n->set_process_mode(modes[rng.randi_range(0, 2)]);
+            } else {
+                n->parent()->move_child(n, static_cast<int>(rng.randi_range(0, static_cast<int64_t>(n->parent()->child_count()) - 1)));
+            }
+        }
+        all.clear();
+        depth_first(f.root(), all);
+        f.tree->refresh_tree_order();
+        for (size_t i = 1; i < all.size(); ++i) ASSERT_LT(all[i - 1]->tree_order(), all[i]->tree_order()) << "frame " << frame;
+        std::vector<const Node*> want;
+        for (Node* n : all)
+            if (dynamic_cast<Tick*>(n) && n->is_processing() && n->can_process()) want.push_back(n);
+        // The time phase: timers' early list, then the rest.
+        for (bool early : {true, false})
+            for (Node* n : all) {
+                auto* t = dynamic_cast<Tick*>(n);
+                if (t && t->can_process() && t->timed() && t->early() == early) want.push_back(n);
+            }
+        log.clear();
+        f.step(1);
+        ASSERT_EQ(log, want) << "frame " << frame;
+    }
+}
+
+// One place filled again and again runs out of room between two order keys: the tree is renumbered
+// and keeps its order.
+TEST(FrameList, OnePlaceFilledAgainAndAgainRenumbersTheTree) {
+    HeadlessFixture f;
+    std::vector<const Node*> log;
+    Node* a = f.root()->make_child<Node>("a");
+    f.root()->make_child<Tick>(&log, Tick::Adds::Nothing);
+    Node* first = a->make_child<Tick>(&log, Tick::Adds::Nothing);
+    a->make_child<Tick>(&log, Tick::Adds::Nothing);
+    f.step(1);
+    // Each new node goes right after the last one, before `a`'s second child: the room between
+    // them halves each time.
+    Node* at = first;
+    for (int i = 0; i < 80; ++i) {
+        at = at->make_child<Tick>(&log, Tick::Adds::Nothing);
+        if (i % 10 == 0) f.step(1);
+    }
+    std::vector<Node*> all;
+    depth_first(f.root(), all);
+    f.tree->refresh_tree_order();
+    for (size_t i = 1; i < all.size(); ++i) ASSERT_LT(all[i - 1]->tree_order(), all[i]->tree_order());
+    log.clear();
+    f.step(1);
+    std::vector<const Node*> want;
+    for (Node* n : all)
+        if (dynamic_cast<Tick*>(n)) want.push_back(n);
+    EXPECT_EQ(log, want);
+}
