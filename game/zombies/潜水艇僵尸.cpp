@@ -6,6 +6,7 @@
 #include "engine/core/Timer.h"
 #include "game/battle/mk.h"
 #include "game/battle/父子弹.h"
+#include "game/zombies/敌人出弹.h"
 
 潜水艇僵尸::潜水艇僵尸(std::string name) : 父障碍物(std::move(name)) {
     名称 = "潜水艇僵尸";
@@ -56,19 +57,7 @@ void 海豚::on_ready() {
 }
 
 void 海豚::_发射子弹() {
-    Mk* m = mk();
-    eng::Node* 容器 = m ? m->子弹.get() : nullptr;
-    auto* 口 = get<eng::Node2D>("炮口");
-    if (已销毁() || 在预览中() || !容器 || !口 || !tree() || !tree()->resources().has(子弹)) return;
-    auto made = tree()->resources().instantiate(子弹);
-    auto* 弹 = dynamic_cast<父子弹*>(made.get());
-    if (!弹) return;
-    弹->僵尸阵营 = 僵尸阵营;
-    弹->行数 = 行数;
-    const eng::Vec2 在 = 口->global_position();
-    容器->add_child(std::move(made));
-    弹->set_global_position(在);
-    弹->角度 = rotation();
+    if (!已销毁() && !在预览中()) 敌人出弹(*this, 子弹, "炮口", 行数, 僵尸阵营);
 }
 
 void 水花动画::on_ready() {

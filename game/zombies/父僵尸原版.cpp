@@ -17,6 +17,7 @@
 #include "game/battle/碰撞表.h"
 #include "game/battle/父草地方格.h"
 #include "game/plants/父植物.h"
+#include "game/zombies/冻结计时.h"
 #include "game/zombies/僵尸部件动画.h"
 
 namespace {
@@ -207,6 +208,15 @@ void 父僵尸原版::_按窗口咬(double p, const 咬窗口& 第一口, const 
     else if (p > 第二口.咬完 && p < 第二口.清完) 已攻击 = false;
 }
 
+void 父僵尸原版::_行走和吃变速(double 吃倍数) {
+    auto* ap = 动画();
+    if (!ap) return;
+    const std::string& 现在 = ap->current_animation();
+    const double f = 随机动画倍率 * 属性变速倍率;
+    if (现在 == 行走类型) ap->set_speed_scale(f);
+    else if (现在 == 吃类型) ap->set_speed_scale(f * 吃倍数);
+}
+
 eng::AnimationPlayer* 父僵尸原版::_帧开始(double 掉头每帧掉血) {
     _动画速度校正();
     if (_掉头后掉血(掉头每帧掉血)) return nullptr;
@@ -293,18 +303,7 @@ void 父僵尸原版::_on_状态时钟_timeout() {
         寒冰减速时间 = 0;
         _重算状态();
     }
-    if (寒冰冻结状态) {
-        if (寒冰冻结时间 == 0)
-            if (Mk* m = mk()) m->音效播放(m->寒冰菇冻结音效);
-        ++寒冰冻结时间;
-        set_visible_of(get_node_or_null("冰"), true);
-        if (寒冰冻结时间 >= 冻结结束时间) {
-            set_visible_of(get_node_or_null("冰"), false);
-            寒冰冻结状态 = false;
-            寒冰冻结时间 = 0;
-            _重算状态();
-        }
-    }
+    if (冻结计时一拍(*this, 寒冰冻结状态, 寒冰冻结时间, 冻结结束时间)) _重算状态();
     if (魅惑状态 && ++魅惑时间 >= 魅惑结束时间) {
         魅惑状态 = false;
         魅惑时间 = 0;

@@ -118,7 +118,8 @@ public:
     void _生成倒下动画();
 
     // --- rig hooks ---
-    virtual void _动画速度校正() {}
+    /// Each frame: the walk and the eat play at its random pace times its status factor.
+    virtual void _动画速度校正() { _行走和吃变速(1); }
     virtual void _掉手() {}
     virtual void _隐藏原版头() {}
     virtual void _显示原版头() {}
@@ -150,6 +151,8 @@ protected:
     void _原版帧(double delta, double 掉头每帧掉血, bool (*滑行窗口)(double));
     /// The common rig's glide windows of the walk, which the water and newspaper rigs share.
     static bool 普通滑行窗口(double p) { return p < 1.2 || (p > 2.1 && p < 3.4); }
+    /// The walk at its random pace times its status factor, the eat at `吃倍数` times that.
+    void _行走和吃变速(double 吃倍数);
     /// Switches the body area's shape; switched on after this frame, as a shape switched inside a
     /// collision notice would be (a fallen zombie keeps it off).
     void _身体区域开(bool 开);

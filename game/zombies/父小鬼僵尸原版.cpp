@@ -5,13 +5,6 @@ void 父小鬼僵尸原版::on_ready() {
     if (auto* ap = 动画()) ap->animation_finished.connect([this](const std::string&) { _移除(); }, this);
 }
 
-void 父小鬼僵尸原版::_动画速度校正() {
-    auto* ap = 动画();
-    if (!ap) return;
-    const std::string 现在 = ap->current_animation();
-    if (现在 == 行走类型 || 现在 == 吃类型) ap->set_speed_scale(随机动画倍率 * 属性变速倍率);
-}
-
 void 父小鬼僵尸原版::on_process(double delta) { _原版帧(delta, 0.5, 在滑行窗口); }
 
 void 父小鬼僵尸原版::_掉手() {

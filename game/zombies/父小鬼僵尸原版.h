@@ -10,7 +10,6 @@ public:
 
     static bool 在滑行窗口(double p) { return p >= 0 && p <= 3.9; }
 
-    void _动画速度校正() override;
     void _掉手() override;
     void _隐藏原版头() override;
     void _显示原版头() override;

@@ -9,13 +9,6 @@ void 父海豚僵尸::on_ready() {
         ap->animation_finished.connect([this](const std::string& n) { _on_animation_finished(n); }, this);
 }
 
-void 父海豚僵尸::_动画速度校正() {
-    auto* ap = 动画();
-    if (!ap) return;
-    const std::string 现在 = ap->current_animation();
-    if (现在 == 行走类型 || 现在 == 吃类型) ap->set_speed_scale(随机动画倍率 * 属性变速倍率);
-}
-
 void 父海豚僵尸::on_process(double delta) {
     if (auto* ap = 动画()) {
         const std::string 现在 = ap->current_animation();

@@ -6,13 +6,6 @@ void 父潜水僵尸::on_ready() {
         ap->animation_finished.connect([this](const std::string& n) { _on_animation_finished(n); }, this);
 }
 
-void 父潜水僵尸::_动画速度校正() {
-    auto* ap = 动画();
-    if (!ap) return;
-    const std::string 现在 = ap->current_animation();
-    if (现在 == 行走类型 || 现在 == 吃类型) ap->set_speed_scale(随机动画倍率 * 属性变速倍率);
-}
-
 void 父潜水僵尸::on_process(double delta) {
     if (auto* ap = 动画(); ap && !位置校正状态 && ap->current_animation() == "行走_潜水" && ap->current_position() < 1) {
         位置校正状态 = true;

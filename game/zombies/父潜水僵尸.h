@@ -14,7 +14,6 @@ public:
 
     bool 位置校正状态 = false;
 
-    void _动画速度校正() override;
     void _掉手() override;
     void _隐藏原版头() override;
     void _显示原版头() override;

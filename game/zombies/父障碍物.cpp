@@ -11,6 +11,7 @@
 #include "game/battle/父灰烬.h"
 #include "game/battle/父草地方格.h"
 #include "game/plants/父植物.h"
+#include "game/zombies/冻结计时.h"
 
 namespace {
 constexpr int kPermanentCharm = -88888888;
@@ -148,18 +149,9 @@ void 父障碍物::_on_状态时钟_timeout() {
         属性变速倍率 = 1;
         set_modulate(白);
     }
-    if (寒冰冻结状态) {
-        if (寒冰冻结时间 == 0)
-            if (Mk* m = mk()) m->音效播放(m->寒冰菇冻结音效);
-        ++寒冰冻结时间;
-        set_visible_of(get_node_or_null("冰"), true);
-        if (寒冰冻结时间 >= 冻结结束时间) {
-            set_visible_of(get_node_or_null("冰"), false);
-            寒冰冻结状态 = false;
-            寒冰冻结时间 = 0;
-            属性变速倍率 = 1;
-            set_modulate(白);
-        }
+    if (冻结计时一拍(*this, 寒冰冻结状态, 寒冰冻结时间, 冻结结束时间)) {
+        属性变速倍率 = 1;
+        set_modulate(白);
     }
     if (魅惑状态 && ++魅惑时间 >= 魅惑结束时间) {
         魅惑状态 = false;

@@ -4,18 +4,12 @@
 #include "engine/core/SceneTree.h"
 #include "game/battle/mk.h"
 #include "game/battle/父子弹.h"
+#include "game/zombies/敌人出弹.h"
 
 void 父魔法尸原版::on_ready() {
     父僵尸原版::on_ready();
     if (auto* ap = 动画())
         ap->animation_finished.connect([this](const std::string& n) { _on_animation_finished(n); }, this);
-}
-
-void 父魔法尸原版::_动画速度校正() {
-    auto* ap = 动画();
-    if (!ap) return;
-    const std::string 现在 = ap->current_animation();
-    if (现在 == 行走类型 || 现在 == 吃类型) ap->set_speed_scale(随机动画倍率 * 属性变速倍率);
 }
 
 void 父魔法尸原版::on_process(double delta) {
@@ -41,19 +35,7 @@ void 父魔法尸原版::_施法(const std::string& 现在, double p) {
         if (狂暴次数 < 狂暴施法上限) ++狂暴次数;
         else _被击败();
     }
-    Mk* m = mk();
-    eng::Node* 容器 = m ? m->子弹.get() : nullptr;
-    auto* 杖 = get<eng::Node2D>(法杖);
-    if (!容器 || !杖 || !tree() || !tree()->resources().has(模板)) return;
-    auto made = tree()->resources().instantiate(模板);
-    auto* 弹 = dynamic_cast<父子弹*>(made.get());
-    if (!弹) return;
-    弹->僵尸阵营 = 僵尸阵营;
-    弹->行数 = 行数;
-    const eng::Vec2 在 = 杖->global_position();
-    容器->add_child(std::move(made));
-    弹->set_global_position(在);
-    弹->角度 = rotation();
+    敌人出弹(*this, 模板, 法杖, 行数, 僵尸阵营);
 }
 
 void 父魔法尸原版::_on_animation_finished(const std::string& 动画名) {

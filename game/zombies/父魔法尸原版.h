@@ -19,7 +19,6 @@ public:
     bool 已射击 = false;
     int 狂暴次数 = 1;
 
-    void _动画速度校正() override;
     void _掉手() override;
     void _隐藏原版头() override;
     void _显示原版头() override;
