@@ -57,6 +57,21 @@ void 跑窗口(const 走过的段& 段, const std::vector<射击窗口>& 窗口,
         }
 }
 
+/// What this frame's play head does to a head that shoots once per attack cycle.
+enum class 单发 { 无, 发射, 重装 };
+/// Fires once the play head `p` is past `发射处`; re-arms while it runs inside (0, 发射处).
+inline 单发 单发一拍(double p, bool& 已攻击, double 发射处 = 1) {
+    if (p > 发射处 && !已攻击) {
+        已攻击 = true;
+        return 单发::发射;
+    }
+    if (p > 0 && p < 发射处 && 已攻击) {
+        已攻击 = false;
+        return 单发::重装;
+    }
+    return 单发::无;
+}
+
 /// The row test every shooter head shares: its row from its own y, then enemies in view in the row.
 bool 射手看行(eng::Node* 头, std::string& 行数);
 /// Plays the attack while `有僵尸`, else the idle (an animation already current runs on).

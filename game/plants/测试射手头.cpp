@@ -33,13 +33,12 @@ void 测试射手头::_动画播放攻击() {
 void 测试射手头::on_process(double) {
     auto* ap = 动画_.get();
     if (!ap || ap->current_animation() != "攻击") return;
-    const double p = ap->current_position();
-    if (p > 1 && !已攻击) {
-        已攻击 = true;
-        _发射子弹();
-    } else if (p > 0 && p < 1 && 已攻击) {
-        已攻击 = false;
+    switch (单发一拍(ap->current_position(), 已攻击)) {
+    case 单发::发射: _发射子弹(); break;
+    case 单发::重装:
         if (!自动攻击) ap->play("摇摆");
+        break;
+    case 单发::无: break;
     }
 }
 

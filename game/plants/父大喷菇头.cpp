@@ -77,12 +77,9 @@ void 父大喷菇头::on_process(double) {
     if (!ap || ap->current_animation() != "攻击") return;
     const double p = ap->current_position();
     当前动画位置 = p;
-    if (p > 1 && !已攻击) {
-        已攻击 = true;
+    if (单发一拍(p, 已攻击) == 单发::发射) {
         if (auto* 声 = get<eng::AudioPlayer>("发射")) 声->play();
         _攻击();
-    } else if (p > 0 && p < 1 && 已攻击) {
-        已攻击 = false;
     }
 }
 

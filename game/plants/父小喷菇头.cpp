@@ -4,6 +4,7 @@
 #include "engine/core/Area.h"
 #include "game/battle/mk.h"
 #include "game/plants/放子弹.h"
+#include "game/plants/射击窗口.h"
 
 void 小喷菇头动画::on_ready() { set_speed_scale(Mk::植物头动画速度2); }
 
@@ -33,13 +34,7 @@ void 父小喷菇头::on_process(double) {
     if (!ap || ap->current_animation() != "攻击") return;
     const double p = ap->current_position();
     当前动画位置 = p;
-    const double 位 = 发射位置();
-    if (p > 位 && !已攻击) {
-        已攻击 = true;
-        _发射();
-    } else if (p > 0 && p < 位 && 已攻击) {
-        已攻击 = false;
-    }
+    if (单发一拍(p, 已攻击, 发射位置()) == 单发::发射) _发射();
 }
 
 void 父小喷菇头::_发射() {

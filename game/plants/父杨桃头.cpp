@@ -5,17 +5,13 @@
 #include "game/battle/mk.h"
 #include "game/battle/父子弹.h"
 #include "game/plants/放子弹.h"
+#include "game/plants/射击窗口.h"
 
 bool 杨桃节拍::到(const eng::AnimationPlayer* ap) {
     if (!ap || !ap->is_playing()) return false;
     const double p = ap->current_position();
     当前动画位置 = p;
-    if (p > 1 && !已攻击) {
-        已攻击 = true;
-        return true;
-    }
-    if (p > 0 && p < 1 && 已攻击) 已攻击 = false;
-    return false;
+    return 单发一拍(p, 已攻击) == 单发::发射;
 }
 
 void 父杨桃头::on_process(double) {

@@ -6,6 +6,7 @@
 #include "game/battle/mk.h"
 #include "game/battle/父子弹.h"
 #include "game/plants/出弹.h"
+#include "game/plants/射击窗口.h"
 
 namespace {
 bool 在植物预览下(const eng::Node& n) { return n.parent() && n.parent()->name() == "植物预览"; }
@@ -50,12 +51,9 @@ void 父迷你射手头::on_process(double) {
     if (!ap || ap->current_animation() != "攻击") return;
     const double p = ap->current_position();
     当前动画位置 = p;
-    if (p > 1 && !已攻击) {
-        已攻击 = true;
+    if (单发一拍(p, 已攻击) == 单发::发射) {
         if (auto* 声 = get<eng::AudioPlayer>("发射")) 声->play();
         出弹::平射一颗(*this, 子弹, "头/身体", 行数, 僵尸阵营);
-    } else if (p > 0 && p < 1 && 已攻击) {
-        已攻击 = false;
     }
 }
 
