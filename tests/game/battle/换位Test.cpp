@@ -1,5 +1,6 @@
 #include "game/battle/换位.h"
 #include "game/scenes/功能植物模板.h"
+#include "game/scenes/草地方格模板.h"
 #include "game/scenes/射手模板.h"
 #include "tests/game/battle/道具夹具.h"
 
@@ -62,10 +63,40 @@ TEST_F(换位夹具, APendingPairFromAnotherBattleCountsAsNone) {
     按键("3");
     点格(1, 1);
     ASSERT_TRUE(m->换位草地1.is_valid());
+    // The pending cell outlives this battle (as one kept by another scene would).
+    auto 别处 = 草地方格模板::构建(5, 1, 1, "草地");
+    m->换位草地1 = 别处->ref();
+    m->换位选择框1 = m->生成换位选择框(别处.get())->ref();
     open();
     to_card_choice();
     EXPECT_FALSE(m->换位草地1.is_valid());  // battle setup clears it
     EXPECT_FALSE(m->换位选择框1.is_valid());
+}
+
+TEST_F(换位夹具, APressAfterAPendingCellOffTheLawnOrWithoutItsFrameIsAFirstPress) {
+    auto* a = 种下(射手模板::豌豆射手, 2, 2);
+    auto* b = 种下(功能植物模板::向日葵, 1, 1);
+    auto 别处 = 草地方格模板::构建(5, 1, 1, "草地");
+    struct Case {
+        const char* 名;
+        父草地方格* 格;
+        bool 有框;
+    };
+    for (const Case& c : {Case{"a live cell off the lawn", 别处.get(), true}, Case{"a lawn cell whose frame is gone", 格(1, 1), false}}) {
+        SCOPED_TRACE(c.名);
+        m->换位草地1 = c.格->ref();
+        m->换位选择框1 = c.有框 ? m->生成换位选择框(c.格)->ref() : eng::Ref<eng::Node>();
+        备好(卡());
+        按键("3");
+        点格(2, 2);
+        f.step();
+        EXPECT_EQ(格(2, 2)->首个("植物"), a);
+        EXPECT_EQ(格(1, 1)->首个("植物"), b);
+        EXPECT_EQ(m->换位草地1.get(), 格(2, 2));  // taken as the first press of a new pair
+        ASSERT_TRUE(m->换位选择框1.is_valid());
+        m->换位选择框1->queue_free();
+        按键("3");  // drops the item
+    }
 }
 
 struct 水池换位 : 换位夹具 {
