@@ -5,12 +5,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/core/AnimationPlayer.h"
 #include "engine/core/Area.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
+#include "engine/ui/TextMeasure.h"
 #include "game/battle/mk.h"
 #include "game/battle/父铲子.h"
 #include "game/battle/父游戏场景.h"
@@ -65,15 +67,36 @@ struct 配色 {
 std::string 卡牌名之(const std::string& 路径) { return 路径.substr(路径.rfind('/') + 1); }
 std::string 植物名之(const std::string& 卡牌名) { return 卡牌名.substr(0, 卡牌名.size() - std::string("卡牌").size()); }
 
-/// The plant's name in one or two lines of at most four characters (3 bytes each).
-void 写名字(eng::Look& l, const std::string& 名, double y) {
-    const size_t 行宽 = 4 * 3;
-    if (名.size() <= 行宽) {
-        l.text({24, y + 8}, 名, 10, 配色::字, eng::TextAlign::Center);
+/// The name area, below the plant glyph and clear of the price box by three units.
+constexpr Rect2 k名字框{2, 24, 44, 25};
+
+/// The characters of a UTF-8 name, one string each.
+std::vector<std::string> 逐字(const std::string& 名) {
+    std::vector<std::string> 字;
+    for (unsigned char c : 名) {
+        if ((c & 0xC0) != 0x80 || 字.empty()) 字.emplace_back();
+        字.back() += static_cast<char>(c);
+    }
+    return 字;
+}
+
+/// The plant's name inside the name area: up to four characters on one line; a longer name on two
+/// lines split in the middle, in the size (9 at most) whose longer line fits the area's width.
+void 写名字(eng::Look& l, const std::string& 名) {
+    const double 中 = k名字框.pos.x + k名字框.size.x / 2;
+    const std::vector<std::string> 字 = 逐字(名);
+    if (字.size() <= 4) {
+        l.text({中, k名字框.pos.y + 9}, 名, 10, 配色::字, eng::TextAlign::Center);
         return;
     }
-    l.text({24, y}, 名.substr(0, 行宽), 10, 配色::字, eng::TextAlign::Center);
-    l.text({24, y + 12}, 名.substr(行宽), 10, 配色::字, eng::TextAlign::Center);
+    std::string 行[2];
+    for (size_t i = 0; i < 字.size(); ++i) 行[i < (字.size() + 1) / 2 ? 0 : 1] += 字[i];
+    const double 最宽 = std::max(eng::text_width(行[0], 9), eng::text_width(行[1], 9));
+    const double 号 = 最宽 > k名字框.size.x ? 9 * k名字框.size.x / 最宽 : 9;
+    const double 行高 = eng::line_height(号);
+    const double 顶 = k名字框.pos.y + (k名字框.size.y - 2 * 行高) / 2;
+    l.text({中, 顶}, 行[0], 号, 配色::字, eng::TextAlign::Center);
+    l.text({中, 顶 + 行高}, 行[1], 号, 配色::字, eng::TextAlign::Center);
 }
 
 eng::Animation 抛物线(double 长度, double 宽, double 高) {
@@ -96,7 +119,7 @@ eng::Node2D* 画卡面(eng::Node* 卡, const std::string& 植物名, bool 合成
     if (机甲) 底 = 配色::机甲底, 边 = 配色::机甲边;
     pic->look.round_rect(Rect2(0, 0, 卡牌大小.x, 卡牌大小.y), 5, 底).outlined(边, 2);
     pic->look.circle({24, 14}, 9, 边.lerp(Color{1, 1, 1, 1}, 0.3f));
-    写名字(pic->look, 植物名, 25);
+    写名字(pic->look, 植物名);
     pic->look.rect(k价格框, 配色::价格底);
     return pic;
 }

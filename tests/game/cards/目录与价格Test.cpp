@@ -1,4 +1,5 @@
 #include "engine/ui/Label.h"
+#include "engine/ui/TextMeasure.h"
 #include "game/battle/父铲子.h"
 #include "game/cards/父卡牌.h"
 #include "game/scenes/卡牌模板.h"
@@ -82,6 +83,25 @@ TEST_F(目录, PricesByNameAndEveryCardShowsItsOwn) {
     }
     EXPECT_EQ(卡牌模板::卡牌路径().size(), 58u);
     EXPECT_EQ(卡牌模板::冷却时间("豌豆射手卡牌"), 750);
+}
+
+TEST_F(目录, EveryCardsNameStandsWholeBetweenItsGlyphAndItsPriceBox) {
+    // The glyph ends at y 23, the price box starts at y 52 and the card is 48 wide.
+    for (const std::string& path : 卡牌模板::卡牌路径()) {
+        SCOPED_TRACE(path);
+        auto made = tree().resources().instantiate(path);
+        auto* face = made->get<eng::Node2D>("卡牌底图");
+        ASSERT_NE(face, nullptr);
+        std::string name;
+        for (const eng::Shape& s : face->look.shapes) {
+            if (s.kind != eng::ShapeKind::Text) continue;
+            name += s.text;
+            EXPECT_GE(s.pos.y, 24) << s.text;
+            EXPECT_LE(s.pos.y + eng::line_height(s.font_size), 52 - 3) << s.text << " reaches the price";
+            EXPECT_LE(eng::text_width(s.text, s.font_size), 44) << s.text << " is wider than the card";
+        }
+        EXPECT_EQ(name + "卡牌", made->name());
+    }
 }
 
 } // namespace
