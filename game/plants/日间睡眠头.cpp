@@ -35,22 +35,11 @@ void 日间睡眠头::_on_animation_finished(const std::string& 名) {
     const bool 醒 = 醒着();
     if (名 == "攻击") {
         ap->play("摇摆", 1);
-    } else if (名 == "摇摆") {
-        if (!醒) {
-            ap->play("摇摆_睡眠", 1);
-            _显示睡眠(true);
-        } else {
-            _显示睡眠(false);
-            _醒着摇摆结束();
-        }
-    } else if (名 == "摇摆_睡眠") {
-        if (!醒) {
-            ap->play("摇摆_睡眠", 1);
-            _显示睡眠(true);
-        } else {
-            _显示睡眠(false);
-            ap->play("摇摆", 1);
-        }
+    } else if (名 == "摇摆" || 名 == "摇摆_睡眠") {
+        _显示睡眠(!醒);
+        if (!醒) ap->play("摇摆_睡眠", 1);
+        else if (名 == "摇摆") _醒着摇摆结束();
+        else ap->play("摇摆", 1);
     }
 }
 

@@ -17,7 +17,6 @@
 #include "game/battle/碰撞表.h"
 #include "game/battle/父草地方格.h"
 #include "game/plants/父植物.h"
-#include "game/zombies/冻结计时.h"
 #include "game/zombies/僵尸部件动画.h"
 
 namespace {
@@ -298,15 +297,9 @@ void 父僵尸原版::_on_状态时钟_timeout() {
             }
         }
     }
-    if (寒冰减速状态 && ++寒冰减速时间 >= 减速结束时间) {
-        寒冰减速状态 = false;
-        寒冰减速时间 = 0;
-        _重算状态();
-    }
-    if (冻结计时一拍(*this, 寒冰冻结状态, 寒冰冻结时间, 冻结结束时间)) _重算状态();
-    if (魅惑状态 && ++魅惑时间 >= 魅惑结束时间) {
-        魅惑状态 = false;
-        魅惑时间 = 0;
+    if (_减速一拍()) _重算状态();
+    if (_冻结一拍(*this)) _重算状态();
+    if (_魅惑一拍()) {
         僵尸阵营 = true;
         碰撞表::设魅惑(*this, false);
         if (auto* 头 = 植物头.get()) 头->僵尸阵营 = true;

@@ -16,10 +16,11 @@
 #include "game/battle/出怪.h"
 #include "game/battle/可受伤.h"
 #include "game/battle/战场对象.h"
+#include "game/zombies/敌人状态.h"
 
 class 父植物头;
 
-class 父僵尸原版 : public eng::Node2D, public 战场对象, public 可受伤, public 出怪字段 {
+class 父僵尸原版 : public eng::Node2D, public 战场对象, public 可受伤, public 出怪字段, public 敌人状态 {
     ENG_NODE(父僵尸原版)
 public:
     explicit 父僵尸原版(std::string name = "父僵尸原版");
@@ -58,24 +59,11 @@ public:
     double 移动角度 = 180;
     bool 掉手状态 = false, 掉头状态 = false, 掉饰品1状态 = false, 掉饰品2状态 = false;
     double 移动速度初始 = 0, 动画速度初始 = 1;
-    bool 寒冰减速状态 = false;
-    int 寒冰减速时间 = 0;
-    bool 寒冰冻结状态 = false;
-    int 寒冰冻结时间 = 0;
-    bool 魅惑状态 = false;
-    int 魅惑时间 = 0;
-    int 魅惑结束时间 = 3;
-    double 属性变速倍率 = 1;
     double 随机动画倍率 = 1;
     double 当前动画位置 = 0;
     /// The slow now running (its source's factor and tint).
     double 当前减速倍率 = 0.5;
     eng::Color 当前减速染色 = eng::Color::rgb8(48, 101, 255, 255);
-
-    static constexpr eng::Color 冻结染色 = eng::Color::rgb8(48, 101, 255, 255);
-    static constexpr eng::Color 魅惑染色 = eng::Color::rgb8(179, 105, 255, 255);
-    static constexpr int 减速结束时间 = 10;
-    static constexpr int 冻结结束时间 = 5;
 
     // --- damage and status ---
     /// Shield, then headwear, then body: one layer takes the whole amount.

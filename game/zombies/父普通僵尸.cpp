@@ -212,26 +212,15 @@ void 父普通僵尸::_套用变速() {
 }
 
 void 父普通僵尸::_on_状态时钟_timeout() {
-    bool 结束 = false;
-    if (寒冰减速状态 && ++寒冰减速时间 >= 减速结束时间) {
-        寒冰减速状态 = false;
-        寒冰减速时间 = 0;
-        结束 = true;
-    }
-    if (寒冰冻结状态 && ++寒冰冻结时间 >= 冻结结束时间) {
-        寒冰冻结状态 = false;
-        寒冰冻结时间 = 0;
-        结束 = true;
-    }
-    if (结束) {
+    // Its freeze shows no ice and makes no sound.
+    const bool 减速完 = _减速一拍();
+    if (到期(寒冰冻结状态, 寒冰冻结时间, 冻结结束时间) || 减速完) {
         属性变速倍率 = 1;
         _套用变速();
         set_modulate({1, 1, 1, 1});
     }
     // Its charm runs out as a classic zombie's does, unless it is for good.
-    if (魅惑状态 && ++魅惑时间 >= 魅惑结束时间) {
-        魅惑状态 = false;
-        魅惑时间 = 0;
+    if (_魅惑一拍()) {
         僵尸阵营 = true;
         set_modulate({1, 1, 1, 1});
         if (!已倒下) set_scale({std::abs(scale().x), scale().y});

@@ -11,12 +11,9 @@
 #include "game/battle/父灰烬.h"
 #include "game/battle/父草地方格.h"
 #include "game/plants/父植物.h"
-#include "game/zombies/冻结计时.h"
 
 namespace {
 constexpr int kPermanentCharm = -88888888;
-constexpr eng::Color 冻结染色 = eng::Color::rgb8(48, 101, 255, 255);
-constexpr eng::Color 魅惑染色 = eng::Color::rgb8(179, 105, 255, 255);
 constexpr eng::Color 白{1, 1, 1, 1};
 
 void set_visible_of(eng::Node* n, bool v) {
@@ -143,19 +140,15 @@ void 父障碍物::_元素属性加成(eng::Node* 来源) {
 }
 
 void 父障碍物::_on_状态时钟_timeout() {
-    if (寒冰减速状态 && ++寒冰减速时间 >= 减速结束时间) {
-        寒冰减速状态 = false;
-        寒冰减速时间 = 0;
+    if (_减速一拍()) {
         属性变速倍率 = 1;
         set_modulate(白);
     }
-    if (冻结计时一拍(*this, 寒冰冻结状态, 寒冰冻结时间, 冻结结束时间)) {
+    if (_冻结一拍(*this)) {
         属性变速倍率 = 1;
         set_modulate(白);
     }
-    if (魅惑状态 && ++魅惑时间 >= 魅惑结束时间) {
-        魅惑状态 = false;
-        魅惑时间 = 0;
+    if (_魅惑一拍()) {
         set_modulate(白);
         僵尸阵营 = true;
         if (auto* 头 = 植物头.get()) 头->僵尸阵营 = true;

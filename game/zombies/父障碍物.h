@@ -14,10 +14,11 @@
 #include "game/battle/出怪.h"
 #include "game/battle/可受伤.h"
 #include "game/battle/战场对象.h"
+#include "game/zombies/敌人状态.h"
 
 class 父植物头;
 
-class 父障碍物 : public eng::Node2D, public 战场对象, public 可受伤, public 出怪字段 {
+class 父障碍物 : public eng::Node2D, public 战场对象, public 可受伤, public 出怪字段, public 敌人状态 {
     ENG_NODE(父障碍物)
 public:
     explicit 父障碍物(std::string name = "父障碍物");
@@ -30,19 +31,8 @@ public:
     std::string 自爆类型 = "无";
     eng::Ref<父植物头> 植物头;
 
-    // --- run-time fields ---
-    bool 寒冰减速状态 = false;
-    int 寒冰减速时间 = 0;
-    bool 寒冰冻结状态 = false;
-    int 寒冰冻结时间 = 0;
-    bool 魅惑状态 = false;
-    int 魅惑时间 = 0;
-    int 魅惑结束时间 = 3;
-    /// 1 normally, 0.5 slowed, 0 frozen: what the moving ones move by.
-    double 属性变速倍率 = 1;
-
+    /// Its slow's factor, whatever the shot's.
     static constexpr double 减速倍率 = 0.5;
-    static constexpr int 减速结束时间 = 10, 冻结结束时间 = 5;
     static constexpr double 灰烬削弱伤害 = 300;
 
     // --- the damage side every enemy shares ---
