@@ -638,7 +638,19 @@ void TreeRenderer::draw_text(const Shape& s, const Transform2D& m, Color multipl
     else if (s.align == TextAlign::Right) x += box ? s.size.x - w : -w;
     if (s.size.y > 0) y += (s.size.y - h) / 2;
     Vec2 corners[4] = {m.xform({x, y}), m.xform({x + w, y}), m.xform({x + w, y + h}), m.xform({x, y + h})};
-    if (std::abs(m.x.y) < 1e-9 && std::abs(m.y.x) < 1e-9) {
+    bool upright = std::abs(m.x.y) < 1e-9 && std::abs(m.y.x) < 1e-9;
+    if (!upright && std::abs(corners[1].y - corners[0].y) < 1 && std::abs(corners[3].x - corners[0].x) < 1) {
+        // Turned by less than a pixel across the label (a swaying plant): drawn level about its
+        // centre, a copy of rows instead of a turned quad the software rasteriser fills pixel by pixel.
+        Vec2 centre = (corners[0] + corners[2]) / 2.0;
+        Vec2 half{(corners[1].x - corners[0].x) / 2, (corners[3].y - corners[0].y) / 2};
+        corners[0] = centre - half;
+        corners[1] = {centre.x + half.x, centre.y - half.y};
+        corners[2] = centre + half;
+        corners[3] = {centre.x - half.x, centre.y + half.y};
+        upright = true;
+    }
+    if (upright) {
         // Upright text lands on whole pixels so the glyphs stay sharp.
         Vec2 shift{std::round(corners[0].x) - corners[0].x, std::round(corners[0].y) - corners[0].y};
         for (Vec2& c : corners) c += shift;

@@ -210,6 +210,51 @@ TEST_P(DrawTest, FixedLabelIsRasterisedOnceAndChangedTextAgain) {
     EXPECT_EQ(t.renderer().text_cache().rasterizations(), 2u);
 }
 
+// Labels scaled on their way (a plant's breathing) and ones turned by a hair (its sway) are copied
+// into a pixel-row target by our own loop; they must land exactly as SDL's renderer draws them.
+TEST(LabelDrawTest, ScaledAndSwayingLabelsLandOnRowsAsTheRendererDrawsThem) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_Init(0);
+    SceneTree tree;
+    auto root = std::make_unique<Node2D>("Scene");
+    root->make_child<Node2D>("backdrop")->look.rect({{0, 0}, {SceneTree::kViewW, SceneTree::kViewH}},
+                                                     Color::rgb8(90, 140, 60));
+    struct Case {
+        Vec2 at;
+        double scale, turn;
+        Color tint;
+    };
+    const Case cases[] = {
+        {{100, 100}, 0.93, 0, kWhite},                   // scaled down, untinted
+        {{100, 200}, 1.37, 0, {1, 1, 1, 0.6f}},          // scaled up, faded
+        {{100, 300}, 0.93, 0.004, {0.2f, 0.3f, 0.9f}},   // tinted and swaying
+        {{100, 400}, 0.81, -0.006, {1, 0.8f, 0.1f, 0.5f}},
+    };
+    for (const Case& c : cases) {
+        auto* n = root->make_child<Node2D>("label");
+        n->set_position(c.at);
+        n->set_scale({c.scale, c.scale});
+        n->set_rotation(c.turn);
+        n->look.text({0, 0}, "豌豆射手 150", 20, c.tint);
+    }
+    tree.set_current_scene(std::move(root));
+    {
+        OffscreenTarget rows(1600, 900, true), sdl(1600, 900, false);
+        ASSERT_TRUE(rows.ok() && sdl.ok());
+        if (!rows.fonts().ok()) GTEST_SKIP() << "no Chinese font installed";
+        rows.render(tree);
+        sdl.render(tree);
+        int lit = 0, differing = 0;
+        for (int y = 0; y < 900; ++y)
+            for (int x = 0; x < 600; ++x) {
+                lit += !(rows.pixel(x, y) == Rgba{90, 140, 60, 255});
+                differing += !(rows.pixel(x, y) == sdl.pixel(x, y));
+            }
+        EXPECT_GT(lit, 400) << "the labels should be drawn";
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(FillModes, DrawTest, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Spans" : "Triangles"; });
 

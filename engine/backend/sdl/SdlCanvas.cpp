@@ -19,10 +19,80 @@ public:
     ~SdlTextImage() override {
         SDL_DestroyTexture(texture);
         if (glyphs) SDL_FreeSurface(glyphs);
+        for (auto& z : sized)
+            if (z.surface) SDL_FreeSurface(z.surface);
+    }
+    /// The glyphs stretched to w×h pixels as the software renderer stretches a texture (linear),
+    /// kept for the few sizes a label takes while its node breathes or bobs; null if SDL fails.
+    SDL_Surface* stretched(int w, int h) const {
+        for (auto& z : sized)
+            if (z.surface && z.w == w && z.h == h) {
+                z.used = ++clock;
+                return z.surface;
+            }
+        Sized* slot = &sized[0];
+        for (auto& z : sized)
+            if (z.used < slot->used) slot = &z;
+        if (slot->surface) SDL_FreeSurface(slot->surface);
+        *slot = {SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888), w, h, ++clock};
+        if (slot->surface && SDL_SoftStretchLinear(glyphs, nullptr, slot->surface, nullptr) != 0) {
+            SDL_FreeSurface(slot->surface);
+            slot->surface = nullptr;
+        }
+        return slot->surface;
     }
     SDL_Texture* texture;
     SDL_Surface* glyphs;  // kept for blending straight into a direct target (ARGB, white glyphs)
+
+private:
+    struct Sized {
+        SDL_Surface* surface = nullptr;
+        int w = 0, h = 0;
+        uint64_t used = 0;
+    };
+    mutable Sized sized[4];
+    mutable uint64_t clock = 0;
 };
+
+/// Blends an ARGB image tinted by `c` into `dst` at (left, top), wholly inside it, with the
+/// arithmetic of SDL's own blits (its pixel-alpha blit when nothing tints, its modulate-and-blend
+/// blit otherwise), so a label comes out exactly as the renderer would copy it.
+void blit_tinted(const SDL_Surface* img, SDL_Surface* dst, int left, int top, const Vertex& c) {
+    auto* dbase = static_cast<Uint8*>(dst->pixels);
+    auto* sbase = static_cast<const Uint8*>(img->pixels);
+    const bool plain = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+    for (int y = 0; y < img->h; ++y) {
+        auto* d = reinterpret_cast<Uint32*>(dbase + static_cast<ptrdiff_t>(top + y) * dst->pitch) + left;
+        auto* s = reinterpret_cast<const Uint32*>(sbase + static_cast<ptrdiff_t>(y) * img->pitch);
+        for (int x = 0; x < img->w; ++x) {
+            const Uint32 p = s[x], v = d[x];
+            if (plain) {
+                const Uint32 a = p >> 24, inv = 255 - a;
+                if (a == 0) continue;
+                if (a == 255) {
+                    d[x] = p;
+                    continue;
+                }
+                auto mix = [&](int shift, Uint32 from) {
+                    return ((((from >> shift) & 255) * a) >> 8) + ((((v >> shift) & 255) * inv) >> 8);
+                };
+                d[x] = (mix(24, 0xFF000000u) << 24) | (mix(16, p) << 16) | (mix(8, p) << 8) | mix(0, p);
+                continue;
+            }
+            Uint32 sa = ((p >> 24) * c.a) / 255;
+            Uint32 sr = (((p >> 16) & 255) * c.r) / 255, sg = (((p >> 8) & 255) * c.g) / 255, sb = ((p & 255) * c.b) / 255;
+            if (sa < 255) {
+                sr = sr * sa / 255;
+                sg = sg * sa / 255;
+                sb = sb * sa / 255;
+            }
+            const Uint32 inv = 255 - sa;
+            const Uint32 dr = sr + inv * ((v >> 16) & 255) / 255, dg = sg + inv * ((v >> 8) & 255) / 255;
+            const Uint32 db = sb + inv * (v & 255) / 255, da = sa + inv * (v >> 24) / 255;
+            d[x] = (da << 24) | (dr << 16) | (dg << 8) | db;
+        }
+    }
+}
 } // namespace
 
 static_assert(sizeof(PixelRect) == sizeof(SDL_Rect));
@@ -204,6 +274,27 @@ void SdlCanvas::draw_image(const TextImage& img, const Vertex quad[4]) {
         blend_glyphs(sdl.glyphs, static_cast<int>(std::lround(quad[0].x)), static_cast<int>(std::lround(quad[0].y)),
                      quad[0]);
         return;
+    }
+    if (direct_ && sdl.glyphs && upright && quad[1].u == 1 && quad[0].v == 0 && quad[3].v == 1 &&
+        quad[0].r == quad[2].r && quad[0].g == quad[2].g && quad[0].b == quad[2].b && quad[0].a == quad[2].a) {
+        // A label scaled on its way: the renderer turns the quad into a copy to a rectangle of
+        // whole pixels (truncated), stretches the glyphs to it and blends them in. The stretch is
+        // kept with the label, and the blend runs here, when the rectangle lies inside the clip.
+        SDL_Rect to{static_cast<int>(quad[0].x), static_cast<int>(quad[0].y), static_cast<int>(quad[2].x - quad[0].x),
+                    static_cast<int>(quad[2].y - quad[0].y)};
+        SDL_Rect bounds = clipped_ ? clip_ : SDL_Rect{0, 0, direct_->w, direct_->h};
+        SDL_Rect whole{0, 0, direct_->w, direct_->h};
+        SDL_IntersectRect(&bounds, &whole, &bounds);
+        if (to.w > 0 && to.h > 0 && to.x >= bounds.x && to.y >= bounds.y && to.x + to.w <= bounds.x + bounds.w &&
+            to.y + to.h <= bounds.y + bounds.h) {
+            // At the image's own size the renderer copies it unstretched.
+            const SDL_Surface* z = to.w == img.width && to.h == img.height ? sdl.glyphs : sdl.stretched(to.w, to.h);
+            if (z) {
+                sync();
+                blit_tinted(z, direct_, to.x, to.y, quad[0]);
+                return;
+            }
+        }
     }
     SDL_RenderGeometry(renderer_, sdl.texture, reinterpret_cast<const SDL_Vertex*>(quad), 4, kIndices, 6);
     queued_ = true;
