@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -57,14 +58,17 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     int json_out = ::dup(STDOUT_FILENO);
     ::dup2(STDERR_FILENO, STDOUT_FILENO);
+    int status = 0;
     try {
-        auto result = 跑测::跑(跑测::读场景文件(path));
+        auto result = 跑测::跑了就退(跑测::读场景文件(path));
         if (no_wall) result.erase("wall_time_s");
         std::fflush(stdout);
         if (std::string why = 写出(json_out, result.dump(indent) + "\n"); !why.empty())
-            return 失败("cannot write the outcome: " + why);
+            status = 失败("cannot write the outcome: " + why);
     } catch (const std::exception& e) {
-        return 失败(e.what());
+        status = 失败(e.what());
     }
-    return 0;
+    // The battle's tree is still standing: the process ends here, without taking it down.
+    std::fflush(nullptr);
+    std::_Exit(status);
 }

@@ -462,4 +462,19 @@ nlohmann::json 跑(const 场景& s) {
     return b.结果();
 }
 
+void 战斗::删掉存档() {
+    std::error_code ec;
+    if (!数据目录_.empty()) std::filesystem::remove_all(数据目录_, ec);
+    数据目录_.clear();
+}
+
+nlohmann::json 跑了就退(const 场景& s) {
+    auto b = std::make_unique<战斗>(s);
+    b->跑完();
+    nlohmann::json out = b->结果();
+    b->删掉存档();
+    (void)b.release();
+    return out;
+}
+
 } // namespace 跑测

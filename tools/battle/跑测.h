@@ -100,6 +100,8 @@ public:
     /// This run's sections, in the order of the section list.
     const std::vector<std::unique_ptr<段>>& 段们() const { return 段_; }
     const 场景& 场景数据() const { return s_; }
+    /// Removes the run's player files now, leaving the tree as it is (see 跑了就退).
+    void 删掉存档();
 
 private:
     void 进入战斗();
@@ -122,5 +124,10 @@ private:
 
 /// Plays a scenario to its end and returns the result.
 nlohmann::json 跑(const 场景& s);
+/// The same, for a process that ends right after (the command line's): the battle's throwaway
+/// player files are removed, but its tree is left standing, since taking thousands of nodes down
+/// and saving their records into a folder about to go costs more than the rest of a short run's
+/// start. The caller then ends the process with std::_Exit.
+nlohmann::json 跑了就退(const 场景& s);
 
 } // namespace 跑测
