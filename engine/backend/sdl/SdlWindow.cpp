@@ -59,7 +59,11 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, std::string
         // as the windowing system takes it (not through an emulated GL texture).
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         w->frame_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (w->frame_) w->renderer_ = SDL_CreateSoftwareRenderer(w->frame_);
+        if (w->frame_) {
+            // The frame is opaque: it is copied to the window, not blended pixel by pixel.
+            SDL_SetSurfaceBlendMode(w->frame_, SDL_BLENDMODE_NONE);
+            w->renderer_ = SDL_CreateSoftwareRenderer(w->frame_);
+        }
     }
     if (!w->renderer_) {
         error = std::string("cannot draw in the window (") + SDL_GetError() + ")";
