@@ -105,6 +105,13 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, FontLibrary* fonts, SDL_Surface* di
         direct_ = direct_target;
 }
 
+SDL_Rect SdlCanvas::direct_bounds() const {
+    SDL_Rect bounds = clipped_ ? clip_ : SDL_Rect{0, 0, direct_->w, direct_->h};
+    SDL_Rect whole{0, 0, direct_->w, direct_->h};
+    SDL_IntersectRect(&bounds, &whole, &bounds);
+    return bounds;
+}
+
 void SdlCanvas::sync() {
     if (!queued_) return;
     SDL_RenderFlush(renderer_);
@@ -172,9 +179,7 @@ void SdlCanvas::fill_rects(const PixelRect* r, size_t count, const Vertex& c, bo
         return;
     }
     sync();
-    SDL_Rect bounds = clipped_ ? clip_ : SDL_Rect{0, 0, direct_->w, direct_->h};
-    SDL_Rect whole{0, 0, direct_->w, direct_->h};
-    SDL_IntersectRect(&bounds, &whole, &bounds);
+    const SDL_Rect bounds = direct_bounds();
     const Uint32 a = blend ? c.a : 255;
     const Uint32 solid = (a << 24) | (Uint32(c.r) << 16) | (Uint32(c.g) << 8) | c.b;
     // Source-over in 8 bits: dst = src * a + dst * (1 - a), as SDL's blend mode does it.
@@ -205,9 +210,7 @@ void SdlCanvas::fill_rects(const PixelRect* r, size_t count, const Vertex& c, bo
 
 void SdlCanvas::blend_glyphs(SDL_Surface* g, int left, int top, const Vertex& c) {
     sync();
-    SDL_Rect bounds = clipped_ ? clip_ : SDL_Rect{0, 0, direct_->w, direct_->h};
-    SDL_Rect whole{0, 0, direct_->w, direct_->h};
-    SDL_IntersectRect(&bounds, &whole, &bounds);
+    const SDL_Rect bounds = direct_bounds();
     int x0 = std::max(left, bounds.x), x1 = std::min(left + g->w, bounds.x + bounds.w);
     int y0 = std::max(top, bounds.y), y1 = std::min(top + g->h, bounds.y + bounds.h);
     auto* dst = static_cast<Uint8*>(direct_->pixels);
@@ -282,9 +285,7 @@ void SdlCanvas::draw_image(const TextImage& img, const Vertex quad[4]) {
         // kept with the label, and the blend runs here, when the rectangle lies inside the clip.
         SDL_Rect to{static_cast<int>(quad[0].x), static_cast<int>(quad[0].y), static_cast<int>(quad[2].x - quad[0].x),
                     static_cast<int>(quad[2].y - quad[0].y)};
-        SDL_Rect bounds = clipped_ ? clip_ : SDL_Rect{0, 0, direct_->w, direct_->h};
-        SDL_Rect whole{0, 0, direct_->w, direct_->h};
-        SDL_IntersectRect(&bounds, &whole, &bounds);
+        const SDL_Rect bounds = direct_bounds();
         if (to.w > 0 && to.h > 0 && to.x >= bounds.x && to.y >= bounds.y && to.x + to.w <= bounds.x + bounds.w &&
             to.y + to.h <= bounds.y + bounds.h) {
             // At the image's own size the renderer copies it unstretched.

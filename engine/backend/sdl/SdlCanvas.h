@@ -35,6 +35,8 @@ private:
     SDL_Surface* direct_ = nullptr;
     /// Blends white glyphs tinted by `c` into the direct target with their top-left at (left, top).
     void blend_glyphs(SDL_Surface* glyphs, int left, int top, const Vertex& c);
+    /// The direct target's pixels that drawing may touch: the clip, inside the surface.
+    SDL_Rect direct_bounds() const;
     bool queued_ = false;
     SDL_Rect clip_{0, 0, 0, 0};
     bool clipped_ = false;
