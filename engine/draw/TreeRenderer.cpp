@@ -639,16 +639,22 @@ void TreeRenderer::draw_text(const Shape& s, const Transform2D& m, Color multipl
     if (s.size.y > 0) y += (s.size.y - h) / 2;
     Vec2 corners[4] = {m.xform({x, y}), m.xform({x + w, y}), m.xform({x + w, y + h}), m.xform({x, y + h})};
     bool upright = std::abs(m.x.y) < 1e-9 && std::abs(m.y.x) < 1e-9;
-    if (!upright && std::abs(corners[1].y - corners[0].y) < 1 && std::abs(corners[3].x - corners[0].x) < 1) {
-        // Turned by less than a pixel across the label (a swaying plant): drawn level about its
-        // centre, a copy of rows instead of a turned quad the software rasteriser fills pixel by pixel.
-        Vec2 centre = (corners[0] + corners[2]) / 2.0;
-        Vec2 half{(corners[1].x - corners[0].x) / 2, (corners[3].y - corners[0].y) / 2};
-        corners[0] = centre - half;
-        corners[1] = {centre.x + half.x, centre.y - half.y};
-        corners[2] = centre + half;
-        corners[3] = {centre.x - half.x, centre.y + half.y};
-        upright = true;
+    if (!upright) {
+        // A label turned by a few degrees (a walking zombie's rock, a plant's sway) is drawn level
+        // about its centre: it reads better than a rocking one, and is a copy of rows instead of a
+        // turned quad the software rasteriser samples pixel by pixel.
+        constexpr double kLevelBelow = 0.17364817766693033;  // sin 10°
+        Vec2 across = corners[1] - corners[0], down = corners[3] - corners[0];
+        double aw = across.length(), dh = down.length();
+        if (std::abs(across.y) < kLevelBelow * aw && std::abs(down.x) < kLevelBelow * dh) {
+            Vec2 centre = (corners[0] + corners[2]) / 2.0;
+            Vec2 half{std::copysign(aw, across.x) / 2, std::copysign(dh, down.y) / 2};
+            corners[0] = centre - half;
+            corners[1] = {centre.x + half.x, centre.y - half.y};
+            corners[2] = centre + half;
+            corners[3] = {centre.x - half.x, centre.y + half.y};
+            upright = true;
+        }
     }
     if (upright) {
         // Upright text lands on whole pixels so the glyphs stay sharp.

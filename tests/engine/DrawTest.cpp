@@ -210,6 +210,36 @@ TEST_P(DrawTest, FixedLabelIsRasterisedOnceAndChangedTextAgain) {
     EXPECT_EQ(t.renderer().text_cache().rasterizations(), 2u);
 }
 
+// A label rocked by a few degrees (a walking zombie) is drawn level; one turned further is drawn turned.
+TEST_P(DrawTest, LabelsTurnedAFewDegreesAreDrawnLevel) {
+    OffscreenTarget t(1600, 900, GetParam());
+    if (!t.fonts().ok()) GTEST_SKIP() << "no Chinese font installed";
+    const double turns[] = {0, 0.14, -0.14, 0.35};  // level, ±8°, 20°
+    for (int i = 0; i < 4; ++i) {
+        auto* n = scene()->make_child<Node2D>("label");
+        n->set_position({200, 100 + 150.0 * i});
+        n->set_rotation(turns[i]);
+        n->look.text({0, 0}, "普通僵尸", 20, kWhite, TextAlign::Center);
+    }
+    t.render(tree);
+    // Rows of the target lit in each label's band: a turned label spans more of them.
+    auto lit_rows = [&](int i) {
+        int rows = 0;
+        int top = static_cast<int>((100 + 150.0 * i - 60) * 1.5), bottom = static_cast<int>((100 + 150.0 * i + 60) * 1.5);
+        for (int y = std::max(top, 0); y < std::min(bottom, 900); ++y) {
+            bool any = false;
+            for (int x = 150; x < 450 && !any; ++x) any = t.pixel(x, y).r > 128;
+            rows += any;
+        }
+        return rows;
+    };
+    int level = lit_rows(0);
+    ASSERT_GT(level, 10);
+    EXPECT_EQ(lit_rows(1), level);
+    EXPECT_EQ(lit_rows(2), level);
+    EXPECT_GT(lit_rows(3), level + 10);
+}
+
 // Labels scaled on their way (a plant's breathing) and ones turned by a hair (its sway) are copied
 // into a pixel-row target by our own loop; they must land exactly as SDL's renderer draws them.
 TEST(LabelDrawTest, ScaledAndSwayingLabelsLandOnRowsAsTheRendererDrawsThem) {
