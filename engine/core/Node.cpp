@@ -256,7 +256,7 @@ void Node::claim_descendants() {
 void Node::add_to_group(const std::string& g) {
     if (!groups_.insert(g).second) return;
     if (tree_) {
-        tree_->groups_[g].push_back(ref());
+        tree_->list_in_group(g, this);
         tree_->group_changed(g);
     }
 }

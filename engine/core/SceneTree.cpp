@@ -107,9 +107,32 @@ Node* SceneTree::add_global(std::unique_ptr<Node> module) {
 void SceneTree::node_entered(Node* n, size_t index, uint64_t end) {
     key_entering(n, index, end);
     for (auto& g : n->groups_) {
-        groups_[g].push_back(n->ref());
+        list_in_group(g, n);
         group_changed(g);
     }
+}
+
+void SceneTree::list_in_group(const std::string& group, Node* n) {
+    // A query packs its group's list; a group nobody asks for would keep a ref to every node that
+    // ever entered it. A full list drops the nodes gone or listed twice before it grows, and keeps
+    // room for as many again, so packing stays rare.
+    auto& list = groups_[group];
+    if (list.size() >= kGroupPackFrom && list.size() == list.capacity()) {
+        std::erase_if(list, [&](const Ref<Node>& r) {
+            const Node* m = r.get();
+            return !m || m->tree_ != this || !m->is_in_group(group);
+        });
+        auto by_node = [](const Ref<Node>& a, const Ref<Node>& b) { return a.get() < b.get(); };
+        std::sort(list.begin(), list.end(), by_node);
+        list.erase(std::unique(list.begin(), list.end()), list.end());
+        if (list.size() * 2 > list.capacity()) list.reserve(list.capacity() * 2);
+    }
+    list.push_back(n->ref());
+}
+
+size_t SceneTree::group_entries(const std::string& group) const {
+    auto it = groups_.find(group);
+    return it == groups_.end() ? 0 : it->second.size();
 }
 
 void SceneTree::node_exiting(Node* n) {

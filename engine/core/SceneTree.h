@@ -112,6 +112,8 @@ public:
     const std::vector<Node*>& get_nodes_in_group(const std::string& group);
     /// Bumps whenever a member joins or leaves the group (or members move among their siblings).
     uint64_t group_version(const std::string& group);
+    /// Entries the group's list holds, members or not yet dropped; stays near the member count.
+    size_t group_entries(const std::string& group) const;
     Node* get_first_node_in_group(const std::string& group);
     /// Calls `fn` on each member in tree order.
     void call_group(const std::string& group, const std::function<void(Node*)>& fn);
@@ -191,6 +193,8 @@ private:
     std::deque<InputEvent> input_queue_;
     InputState input_state_;
     std::unordered_map<std::string, std::vector<Ref<Node>>> groups_;
+    static constexpr size_t kGroupPackFrom = 64;
+    void list_in_group(const std::string& group, Node* n);
     struct GroupCache {
         uint64_t changes = 0;  // membership changes seen
         uint64_t built = ~0ull;  // `changes` (and order_moves_) the list was built at

@@ -90,6 +90,28 @@ TEST(Node, FreedMidFrameStillSeenByGroupScanThenGone) {
     EXPECT_EQ(f.tree->get_nodes_in_group("僵尸"), std::vector<Node*>{b});
 }
 
+TEST(Node, AGroupNobodyAsksForKeepsNoEntriesForNodesGone) {
+    // Thousands of members come and go, some leaving the group or moving, and the group is never
+    // asked for (zombies of a long endless run): its list stays near its few members.
+    HeadlessFixture f;
+    Node* home = f.root()->make_child<Node>("home");
+    Node* stay = f.root()->make_child<Node>("stay");
+    stay->add_to_group("g");
+    Node* mover = f.root()->make_child<Node>("mover");
+    mover->add_to_group("g");
+    for (int i = 0; i < 5000; ++i) {
+        Node* n = f.root()->make_child<Node>("n");
+        n->add_to_group("g");
+        if (i % 3 == 0) n->remove_from_group("g");
+        n->queue_free();
+        Node* to = i % 2 ? f.root() : home;
+        mover = to->add_child(mover->parent()->remove_child(mover));
+        f.step();
+    }
+    EXPECT_LT(f.tree->group_entries("g"), 200u);
+    EXPECT_EQ(f.tree->get_nodes_in_group("g").size(), 2u);
+}
+
 TEST(Node, GroupListIsKeptUntilItsMembersChangeAndSurvivesAWalkThatChangesThem) {
     HeadlessFixture f;
     Node* a = f.root()->make_child<Node>("a");

@@ -127,7 +127,7 @@ public:
     void 开战(战斗& b) override {
         Mk* m = mk();
         auto* s = b.场景节点();
-        if (!m || !s) return;
+        if (!m || !s || !b.场景数据().记录日志) return;
         auto 记 = [this, &b](eng::Node* n) { 新来_.push_back({n->ref(), b.战斗帧数()}); };
         s->child_entered_tree.connect(记, s);
         if (eng::Node* 子弹 = m->子弹.get(); 子弹 && 子弹 != s) 子弹->child_entered_tree.connect(记, 子弹);
@@ -160,10 +160,12 @@ public:
         新来_.clear();
     }
 
-    void 写(const 战斗&, nlohmann::json& out) const override {
+    void 写(const 战斗& b, nlohmann::json& out) const override {
         using nlohmann::json;
-        out["explosions"] = 爆炸_;
-        out["events"] = 事件_;
+        if (b.场景数据().记录日志) {
+            out["explosions"] = 爆炸_;
+            out["events"] = 事件_;
+        }
         Mk* m = mk();
         auto* 镜头 = m ? m->镜头.get() : nullptr;
         out["camera"] = 镜头 ? json::array({圆(镜头->position().x), 圆(镜头->position().y)}) : json(nullptr);

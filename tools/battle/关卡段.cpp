@@ -133,7 +133,7 @@ public:
     void 开战(战斗& b) override {
         战场_ = b.场景节点() ? b.场景节点()->ref_as<父游戏场景>() : eng::Ref<父游戏场景>();
         if (auto* s = 战场_.get()) 钱币数_ = eng::Ref<eng::Label>(s->get<eng::Label>("钱币槽/钱币数"));
-        b.tree().set_audio(&录音_);
+        if (b.场景数据().记录日志) b.tree().set_audio(&录音_);
         看(b);
     }
 
@@ -145,9 +145,11 @@ public:
 
     void 写(const 战斗& b, nlohmann::json& out) const override {
         using nlohmann::json;
-        json sounds = json::array();
-        for (auto& s : 录音_.记录) sounds.push_back({{"frame", s.帧}, {"name", s.声->name}});
-        out["sounds"] = std::move(sounds);
+        if (b.场景数据().记录日志) {
+            json sounds = json::array();
+            for (auto& s : 录音_.记录) sounds.push_back({{"frame", s.帧}, {"name", s.声->name}});
+            out["sounds"] = std::move(sounds);
+        }
         out["coins"] = 钱币_;
         if (!关卡) return;
         json waves = json::array();

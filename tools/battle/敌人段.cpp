@@ -77,7 +77,7 @@ public:
     void 开战(战斗& b) override {
         父游戏场景* s = b.场景节点();
         eng::Node* holder = s ? s->find_child_named("僵尸") : nullptr;
-        if (!holder) return;
+        if (!holder || !b.场景数据().记录日志) return;
         // A beaten enemy leaves the holder after its fall; noted as it leaves.
         holder->child_exiting_tree.connect([this, &b](eng::Node* n) {
             auto* z = dynamic_cast<父僵尸原版*>(n);
@@ -119,7 +119,7 @@ public:
 
     void 写(const 战斗& b, nlohmann::json& out) const override {
         using nlohmann::json;
-        out["fallen"] = 倒下_;
+        if (b.场景数据().记录日志) out["fallen"] = 倒下_;
         json 障碍 = json::array();
         for (eng::Node* n : const_cast<战斗&>(b).tree().get_nodes_in_group("障碍物")) {
             auto* o = dynamic_cast<父障碍物*>(n);

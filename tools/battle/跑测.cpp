@@ -136,6 +136,7 @@ double 秒字段(const nlohmann::json& e, const char* 名) {
         if (v != 1 && v != 2) throw std::runtime_error("time_scale 只能是 1 或 2");
         s.倍速 = v;
     }
+    s.记录日志 = j.value("logs", true);
     if (j.contains("multiplier")) s.出怪倍率 = need_int(j, "multiplier", 0, 100);
     if (j.contains("stop_at_house")) {
         const auto& v = j["stop_at_house"];
@@ -192,6 +193,7 @@ const std::vector<键声明>& 核心键() {
         {"seconds", 是数(0, k秒数最多)},
         {"time_scale", 是数(1, 2)},
         {"multiplier", 是整数(0, 100)},
+        {"logs", 是布尔()},
         {"stop_at_house", 是布尔() | 是之一({"remove"})},
         {"plants", 是列表(k植物最多)},
         {"plants[].name", 是文本()},

@@ -45,6 +45,9 @@ struct 场景 {
     bool 进家移除 = false;
     /// The battle starts at `阳光` (a level run keeps its own starting sun unless `sun` is given).
     bool 定阳光 = true;
+    /// logs false: the lists that grow with every frame of a run (sounds, shots and flames,
+    /// explosions, the fallen) are neither kept nor written.
+    bool 记录日志 = true;
     std::vector<植物项> 植物;
     std::vector<敌人项> 敌人;
     /// The whole scenario text; every section reads its own keys from it.

@@ -48,6 +48,23 @@ TEST(跑测, SameSeedSameOutcome) {
     EXPECT_EQ(不含墙钟(跑测::跑(s)), 不含墙钟(跑测::跑(s)));
 }
 
+TEST(跑测, LogsOffLeaveOutTheGrowingListsAndChangeNothingElse) {
+    auto s = 跑测::读场景文件(场景路径("五豌豆对十普通僵尸.json"));
+    s.秒数 = 40;
+    auto on = 不含墙钟(跑测::跑(s));
+    nlohmann::json j = s.原文;
+    j["logs"] = false;
+    auto quiet = 跑测::读场景(j);
+    quiet.秒数 = 40;
+    auto off = 不含墙钟(跑测::跑(quiet));
+    for (const char* k : {"sounds", "events", "fallen"}) EXPECT_FALSE(on[k].empty()) << k;
+    for (const char* k : {"sounds", "events", "explosions", "fallen"}) {
+        EXPECT_FALSE(off.contains(k)) << k;
+        on.erase(k);
+    }
+    EXPECT_EQ(on, off);
+}
+
 TEST(跑测, BadScenariosAreRefusedWithAReason) {
     using nlohmann::json;
     for (const char* text : {R"([1,2])", R"({"rows": 7})", R"({"plants": [{"name": "豌豆射手", "row": 1, "column": 10}]})",
