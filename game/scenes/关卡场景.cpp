@@ -59,6 +59,9 @@ std::unique_ptr<eng::Node> 构建(const 关卡记录& rec, const eng::ResourceRe
     关卡布置 布置{rec.名称, rec.黄昏, rec.显示进度条容器};
     布置.传送带范围 = rec.传送带范围;
     搭建战斗场景(*root, 布置);
+    // Only the endless level counts its rounds where the player sees them.
+    if (rec.模式类型 == "无尽模式")
+        if (auto* 轮数 = root->get<eng::Node2D>("关卡名/无尽模式轮数")) 轮数->show();
     // The adventure starts with the pea shooter; its level buttons hand out the other cards.
     static const std::set<std::string> 起始解锁 = {"豌豆射手"};
     卡牌模板::摆放测试卡牌库(*root, rec.按钮名.rfind("冒险模式", 0) == 0 ? &起始解锁 : nullptr);

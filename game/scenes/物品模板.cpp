@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "game/battle/传送带太阳收集器模块.h"
 #include "game/battle/父钱币.h"
+#include "game/cards/父卡牌.h"
 #include "game/scenes/卡牌模板.h"
 #include "game/scenes/战斗模板.h"
 #include "game/scenes/静默部件.h"
@@ -68,7 +69,8 @@ std::unique_ptr<传送带太阳收集器模块> 构建传送带(const char* 卡�
     auto* mask = 战斗模板::part(m.get(), "传送带蒙板遮罩", {98, 0});
     mask->look.round_rect({0, 0, k传送带长, 86}, 6, Color::rgb8(70, 70, 76)).outlined(Color::rgb8(40, 40, 44), 3);
     for (double x = 10; x < k传送带长; x += 40) mask->look.line({{x, 78}, {x + 20, 78}}, Color::rgb8(110, 110, 118), 3);
-    战斗模板::part(mask, "卡牌", {4, 9});
+    // A belt card slides left down to its x -203 in the holder: that is the belt's left end.
+    战斗模板::part(mask, "卡牌", {4 - 父卡牌::传送带左端, 9});
     战斗模板::part(m.get(), "出卡位置", {98 + k传送带长 - 卡牌模板::卡牌间距 - 4, 9});
     m->make_child<eng::Timer>("生成卡牌时钟", k出卡间隔, false, true);
     静默部件::静默(m.get());

@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "game/battle/传送带太阳收集器模块.h"
 #include "game/cards/父卡牌.h"
+#include "game/scenes/卡牌模板.h"
 #include "tests/game/battle/BattleFixture.h"
 
 namespace {
@@ -144,6 +145,13 @@ TEST_F(传送带关卡, DealsOneCardATickFromTheBattleStartUpToEight) {
     s->游戏进程 = "夜晚";
     f.step(static_cast<int>(周期() * 60) * 10);
     EXPECT_EQ(卡牌()->child_count(), 8u);
+    // Slid to where they stop, the eight lie on the belt, clear of the sun counter on its left.
+    const double 左 = belt->get<eng::Node2D>("传送带蒙板遮罩")->global_position().x;
+    for (auto& c : 卡牌()->children()) {
+        const double x = static_cast<eng::Node2D*>(c.get())->global_position().x;
+        EXPECT_GE(x, 左);
+        EXPECT_LE(x + 卡牌模板::卡牌大小.x, 左 + 8 * 卡牌模板::卡牌间距 + 8);
+    }
     卡牌()->child(0)->queue_free();
     f.step(static_cast<int>(周期() * 60) + 1);
     EXPECT_EQ(卡牌()->child_count(), 8u);

@@ -45,6 +45,7 @@ TEST(无尽, FiveRoundsGrowAndEachEndsOnItsEmptyLawn) {
     auto* label = b.场景节点()->get<eng::Label>("关卡名/无尽模式轮数/轮数");
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), "5");
+    EXPECT_TRUE(label->is_visible_in_tree());
     // Round 10 makes 173 calls.
     int n = 0;
     for (int w = 1; w <= 6; ++w) n += static_cast<int>(无尽组(w, true, 10).size() + 无尽组(w, false, 10).size());
