@@ -100,7 +100,7 @@ struct 排布 {
     double 顶;
 };
 constexpr 排布 k冒险排布{5, {150, 100}, {170, 130}, 110};
-constexpr 排布 k小游戏排布{4, {200, 76}, {230, 92}, 100};
+constexpr 排布 k小游戏排布{4, {200, 70}, {230, 86}, 100};  // five rows clear of the back buttons
 constexpr 排布 k少量排布{3, {240, 90}, {270, 110}, 200};
 
 std::unique_ptr<eng::Node> 构建选关(const std::string& 根名, const std::string& 标题, const std::vector<按钮项>& 项,

@@ -8,9 +8,10 @@ namespace {
 
 struct 关卡按钮 : 界面夹具 {};
 
+const char* const 界面们[] = {父游戏场景::选关界面冒险模式, 父游戏场景::选关界面小游戏, 选关界面模板::选关界面无尽模式,
+                              选关界面模板::选关界面整活, 选关界面模板::选关界面测试};
+
 TEST_F(关卡按钮, EveryButtonOpensASceneWhoseRootIsItsScriptsName) {
-    const char* 界面们[] = {父游戏场景::选关界面冒险模式, 父游戏场景::选关界面小游戏, 选关界面模板::选关界面无尽模式,
-                            选关界面模板::选关界面整活, 选关界面模板::选关界面测试};
     int buttons = 0;
     for (const char* 界面 : 界面们) {
         打开(界面);
@@ -34,6 +35,25 @@ TEST_F(关卡按钮, EveryButtonOpensASceneWhoseRootIsItsScriptsName) {
     }
     // 15 adventure, 17 mini-game, the endless, the prank and four test buttons.
     EXPECT_EQ(buttons, 15 + 17 + 1 + 1 + 4);
+}
+
+TEST_F(关卡按钮, NoButtonCoversAnotherOrTheWayBack) {
+    for (const char* 界面 : 界面们) {
+        打开(界面);
+        std::vector<std::pair<std::string, eng::Rect2>> rects;
+        auto 加 = [&](const std::string& name, const eng::Control* c) {
+            if (c) rects.push_back({name, {c->global_position(), c->size()}});
+        };
+        for (auto& c : 节点("关卡按钮")->children()) 加(c->name(), c->get<eng::Control>("关卡按钮"));
+        for (const char* back : {"返回菜单按钮", "关闭按钮"}) 加(back, 当前()->get<eng::Control>(back));
+        for (size_t i = 0; i < rects.size(); ++i)
+            for (size_t j = i + 1; j < rects.size(); ++j) {
+                const eng::Rect2 &a = rects[i].second, &b = rects[j].second;
+                const bool apart = a.pos.x + a.size.x <= b.pos.x || b.pos.x + b.size.x <= a.pos.x ||
+                                   a.pos.y + a.size.y <= b.pos.y || b.pos.y + b.size.y <= a.pos.y;
+                EXPECT_TRUE(apart) << 界面 << ": " << rects[i].first << " and " << rects[j].first;
+            }
+    }
 }
 
 } // namespace
