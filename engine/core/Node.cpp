@@ -78,11 +78,13 @@ std::string Node::unique_name_for(const std::string& wanted, const Node* except)
     // Strip a trailing number so "卡2" clashing becomes "卡3", not "卡22".
     size_t end = base.size();
     while (end > 0 && base[end - 1] >= '0' && base[end - 1] <= '9') --end;
-    std::string stem = base.substr(0, end);
     long n = end < base.size() ? std::stol(base.substr(end)) : 1;
+    // One string for every candidate: a long name would allocate for each number tried.
+    std::string cand = std::move(base);
     for (;;) {
         ++n;
-        std::string cand = stem + std::to_string(n);
+        cand.resize(end);
+        cand += std::to_string(n);
         if (!taken(cand)) return cand;
     }
 }

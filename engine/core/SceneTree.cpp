@@ -569,9 +569,10 @@ void SceneTree::flush_end_of_frame() {
     }
 
     // Frees: detach from the tree (exit notices), then destroy.
-    auto queue = std::move(free_queue_);
-    free_queue_.clear();
-    for (auto& r : queue) {
+    // The queue swaps with a kept buffer, so neither allocates again; exit notices may queue more
+    // for the next frame.
+    freeing_.swap(free_queue_);
+    for (auto& r : freeing_) {
         Node* n = r.get();
         if (!n) continue;
         if (n == root_.get()) continue;
@@ -580,6 +581,7 @@ void SceneTree::flush_end_of_frame() {
             if (up) detached_to_free_.push_back(std::move(up));
         }
     }
+    freeing_.clear();
     detached_to_free_.clear();
     retired_groups_.clear();
 }

@@ -185,7 +185,7 @@ private:
     std::unique_ptr<Node> pending_node_;
     bool pending_scene_ = false;
     std::vector<std::unique_ptr<Node>> detached_to_free_;
-    std::vector<Ref<Node>> free_queue_;
+    std::vector<Ref<Node>> free_queue_, freeing_;
     std::vector<std::shared_ptr<Wait>> waits_;
     struct Deferred { std::function<void()> fn; Ref<Node> owner; bool has_owner; };
     std::vector<Deferred> deferred_;

@@ -164,7 +164,17 @@ public:
         using nlohmann::json;
         if (b.场景数据().记录日志) {
             out["explosions"] = 爆炸_;
-            out["events"] = 事件_;
+            json events = json::array();
+            for (const 事件& e : 事件_) {
+                if (e.射击)
+                    events.push_back({{"frame", e.帧}, {"kind", "shot"}, {"name", e.名},
+                                      {"shooter", e.有射手 ? json(e.射手) : json(nullptr)}, {"angle", e.值},
+                                      {"x", e.x}, {"y", e.y}});
+                else
+                    events.push_back({{"frame", e.帧}, {"kind", "flame"}, {"name", e.名}, {"speed", e.值}, {"x", e.x},
+                                      {"y", e.y}});
+            }
+            out["events"] = std::move(events);
         }
         Mk* m = mk();
         auto* 镜头 = m ? m->镜头.get() : nullptr;
@@ -203,13 +213,12 @@ private:
         } else if (auto* 火 = dynamic_cast<父火爆辣椒爆炸*>(n)) {
             记火焰(火, 帧);
         } else if (auto* 弹 = dynamic_cast<父子弹*>(n)) {
-            事件_.push_back({{"frame", 帧},
-                             {"kind", "shot"},
-                             {"name", 本名(n->name())},
-                             {"shooter", 射手(b, 在)},
-                             {"angle", 圆(弹->角度 * 180 / std::numbers::pi)},
-                             {"x", 圆(在.x)},
-                             {"y", 圆(在.y)}});
+            事件 e{帧, true, 本名(n->name()), {}, false, 圆(弹->角度 * 180 / std::numbers::pi), 圆(在.x), 圆(在.y)};
+            if (const 父植物* p = 射手(b, 在)) {
+                e.有射手 = true;
+                e.射手 = p->名称.empty() ? p->name() : p->名称;
+            }
+            事件_.push_back(std::move(e));
         }
     }
 
@@ -223,16 +232,11 @@ private:
     void 记火焰(父火爆辣椒爆炸* 段, uint64_t 帧) {
         const eng::Vec2 在 = 段->global_position();
         auto* ap = 段->动画();
-        事件_.push_back({{"frame", 帧},
-                         {"kind", "flame"},
-                         {"name", 本名(段->name())},
-                         {"speed", 圆(ap ? ap->playing_speed() : 0)},
-                         {"x", 圆(在.x)},
-                         {"y", 圆(在.y)}});
+        事件_.push_back({帧, false, 本名(段->name()), {}, false, 圆(ap ? ap->playing_speed() : 0), 圆(在.x), 圆(在.y)});
     }
 
     /// The plant standing nearest to where a projectile appeared (within two cells), by name.
-    static nlohmann::json 射手(战斗& b, eng::Vec2 在) {
+    static const 父植物* 射手(战斗& b, eng::Vec2 在) {
         const 父植物* best = nullptr;
         double d2 = 160.0 * 160.0;
         for (eng::Node* n : b.tree().get_nodes_in_group("植物")) {
@@ -244,8 +248,7 @@ private:
                 best = p;
             }
         }
-        if (!best) return nullptr;
-        return best->名称.empty() ? best->name() : best->名称;
+        return best;
     }
 
     struct 新来 {
@@ -253,7 +256,17 @@ private:
         uint64_t 帧;
     };
     std::vector<新来> 新来_;
-    nlohmann::json 爆炸_ = nlohmann::json::array(), 事件_ = nlohmann::json::array();
+    nlohmann::json 爆炸_ = nlohmann::json::array();
+    // Shots come every frame of a battle: they are kept plain and written out as JSON at the end.
+    struct 事件 {
+        uint64_t 帧;
+        bool 射击;  // else a flame segment
+        std::string 名, 射手;
+        bool 有射手;
+        double 值;  // a shot's angle, a flame's speed
+        double x, y;
+    };
+    std::vector<事件> 事件_;
     size_t 下个操作_ = 0, 下个昼夜_ = 0;
     int 暂停步_ = 0;
 };
