@@ -198,6 +198,7 @@ protected:
 private:
     friend class SceneTree;
     friend class Node2D;
+    friend class ResourceRegistry;  // puts back a kept node as built
     template <class T>
     friend class Ref;
 

@@ -16,9 +16,93 @@ constexpr double kMaxReported = 0.99;
 std::unique_ptr<Node> ResourceRegistry::instantiate(const std::string& path) const {
     auto it = builders_.find(path);
     if (it == builders_.end()) { log_line("instantiate: no template registered at " + path); return nullptr; }
+    if (!pools_.empty()) {
+        std::lock_guard lock(pool_mutex_);
+        if (auto pit = pools_.find(path); pit != pools_.end()) {
+            Pool& p = pit->second;
+            std::unique_ptr<Node> n;
+            if (!p.idle.empty()) {
+                n = std::move(p.idle.back());
+                p.idle.pop_back();
+            } else {
+                n = it->second();
+                if (n) n->claim_descendants();
+            }
+            if (n) {
+                // Nodes freed with their scene never come back: forget them now and then.
+                if (made_.size() > 2 * made_pruned_ + 64) {
+                    std::erase_if(made_, [](const Made& m) { return !m.ref.is_valid(); });
+                    made_pruned_ = made_.size();
+                }
+                made_.push_back({n.get(), n->ref(), &p});
+            }
+            return n;
+        }
+    }
     auto n = it->second();
     if (n) n->claim_descendants();
     return n;
+}
+
+void ResourceRegistry::pool(const std::string& path, Reset reset, size_t keep) {
+    auto it = builders_.find(path);
+    if (it == builders_.end()) { log_line("pool: no template registered at " + path); return; }
+    std::lock_guard lock(pool_mutex_);
+    Pool& p = pools_[path];
+    p.build = it->second;
+    p.reset = std::move(reset);
+    p.keep = keep;
+}
+
+bool ResourceRegistry::renew(Node& n, const Node& built, Node& top, const Node& built_top) {
+    if (n.children_.size() != built.children_.size()) return false;
+    n.anchor_->node = nullptr;  // every old ref to it dies
+    n.anchor_ = std::make_shared<detail::Anchor>();
+    n.anchor_->node = &n;
+    n.name_ = built.name_;
+    n.groups_ = built.groups_;
+    n.owner_ = Ref<Node>();
+    if (const Node* o = built.owner_.get()) {
+        // the owner's place in the build, found again in the used tree (its nodes above are renewed)
+        Node* mine = nullptr;
+        if (o == &built_top) mine = &top;
+        for (const Node *x = &built, *y = &n; !mine && x->parent_ && y->parent_; x = x->parent_, y = y->parent_)
+            if (x->parent_ == o) mine = y->parent_;
+        if (!mine) return false;
+        n.owner_ = Ref<Node>(mine);
+    }
+    n.process_mode_ = built.process_mode_;
+    n.process_enabled_ = built.process_enabled_;
+    n.input_enabled_ = built.input_enabled_;
+    n.wants_time_ = built.wants_time_;
+    n.time_early_ = built.time_early_;
+    n.ready_done_ = false;
+    n.queued_free_ = false;
+    for (Signal<>* s : {&n.tree_entered, &n.ready, &n.tree_exiting, &n.tree_exited, &n.hidden}) s->disconnect_all();
+    n.child_entered_tree.disconnect_all();
+    n.child_exiting_tree.disconnect_all();
+    for (size_t i = 0; i < n.children_.size(); ++i)
+        if (!renew(*n.children_[i], *built.children_[i], top, built_top)) return false;
+    return true;
+}
+
+bool ResourceRegistry::take_back(std::unique_ptr<Node>& n) {
+    if (!n || made_.empty()) return false;
+    std::lock_guard lock(pool_mutex_);
+    auto it = std::find_if(made_.begin(), made_.end(), [&](const Made& m) { return m.node == n.get() && m.ref.get() == n.get(); });
+    if (it == made_.end()) return false;
+    Pool& p = *it->pool;
+    *it = made_.back();
+    made_.pop_back();
+    if (p.idle.size() >= p.keep || n->parent() || n->is_inside_tree()) return false;
+    if (!p.built) {
+        p.built = p.build();
+        if (!p.built) return false;
+        p.built->claim_descendants();
+    }
+    if (!p.reset(*n, *p.built) || !renew(*n, *p.built, *n, *p.built)) return false;
+    p.idle.push_back(std::move(n));
+    return true;
 }
 
 std::vector<std::string> ResourceRegistry::paths() const {

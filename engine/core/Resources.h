@@ -24,6 +24,18 @@ public:
     bool has(const std::string& path) const { return builders_.count(path) > 0; }
     /// A fresh tree whose root owns its descendants; null, with a line, for an unregistered path.
     std::unique_ptr<Node> instantiate(const std::string& path) const;
+    /// Keeps the nodes of `path` that a tree frees and hands them out again from `instantiate`, as
+    /// a fresh build would be. What every node carries is put back by the engine: refs to the old
+    /// node die, its own signals lose their connections, its name, groups, flags, modes, owner
+    /// and ready state are the build's, and it is no longer queued for freeing. `reset` puts back
+    /// the rest of what a life may change, from a build kept for the purpose; it returns false
+    /// when it cannot, and so does the engine when the node's children are not the build's: such
+    /// a node is destroyed. Up to `keep` nodes wait.
+    using Reset = std::function<bool(Node& used, const Node& built)>;
+    void pool(const std::string& path, Reset reset, size_t keep = 64);
+    /// A tree hands each node it frees here first: one made from a pooled path goes back to its
+    /// pool (true); any other is left to the caller.
+    bool take_back(std::unique_ptr<Node>& n);
     /// Every registered path, sorted.
     std::vector<std::string> paths() const;
     /// Starts building `path` on its own thread; null, with a line, for an unregistered path.
@@ -33,7 +45,25 @@ public:
     void wait_for_loads() const;
 
 private:
+    struct Pool {
+        Builder build;
+        Reset reset;
+        size_t keep = 64;
+        std::unique_ptr<Node> built;  // made on the first take-back
+        std::vector<std::unique_ptr<Node>> idle;
+    };
+    struct Made {
+        const Node* node;
+        Ref<Node> ref;  // tells a live node from a new one at a dead one's address
+        Pool* pool;
+    };
     std::map<std::string, Builder> builders_;
+    // Guarded by pool_mutex_: a loader thread may instantiate meanwhile.
+    mutable std::map<std::string, Pool> pools_;
+    mutable std::vector<Made> made_;  // pooled nodes handed out and not yet back
+    mutable size_t made_pruned_ = 0;
+    mutable std::mutex pool_mutex_;
+    static bool renew(Node& n, const Node& built, Node& top, const Node& built_top);
     mutable std::vector<std::weak_ptr<ThreadedLoad>> loads_;
 };
 

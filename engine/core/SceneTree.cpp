@@ -578,7 +578,7 @@ void SceneTree::flush_end_of_frame() {
         if (n == root_.get()) continue;
         if (n->parent_) {
             auto up = n->parent_->remove_child(n);
-            if (up) detached_to_free_.push_back(std::move(up));
+            if (up && !(resources_ && resources_->take_back(up))) detached_to_free_.push_back(std::move(up));
         }
     }
     freeing_.clear();

@@ -2,12 +2,14 @@
 
 #include <cmath>
 #include <numbers>
+#include <typeinfo>
 
 #include "engine/core/AnimationPlayer.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneTree.h"
 #include "game/battle/mk.h"
+#include "game/battle/复用.h"
 #include "game/battle/战斗辅助.h"
 #include "game/plants/父植物.h"
 #include "game/zombies/父僵尸原版.h"
@@ -316,6 +318,23 @@ void 父粒子::on_process(double delta) {
         发射中_ = false;
         if (粒子结束后销毁) queue_free();
     }
+}
+
+bool 父粒子::复原(eng::Node& 用过, const eng::Node& 原) {
+    auto* a = dynamic_cast<父粒子*>(&用过);
+    auto* b = dynamic_cast<const 父粒子*>(&原);
+    if (!a || !b || typeid(*a) != typeid(*b) || a->child_count() != b->child_count()) return false;
+    复用::如新(*a, *b);
+    static_cast<战场对象&>(*a) = static_cast<const 战场对象&>(*b);
+    static_cast<碰到物品记录&>(*a) = static_cast<const 碰到物品记录&>(*b);
+    a->粒子结束后销毁 = b->粒子结束后销毁;
+    a->固定音效 = b->固定音效;
+    a->溅射 = b->溅射;
+    a->元素属性 = b->元素属性;
+    a->发射时长 = b->发射时长;
+    a->发射中_ = b->发射中_;
+    a->已发射_ = b->已发射_;
+    return true;
 }
 
 void 父粒子::_溅射() {

@@ -121,6 +121,8 @@ public:
     void _溅射();
     /// The hit sound's name in mk for what was hit ("" = none).
     static std::string 击中音效名(eng::Node* 物品);
+    /// Puts a freed burst back as `原` (a fresh build) is, for the registry to hand out again.
+    static bool 复原(eng::Node& 用过, const eng::Node& 原);
 
 protected:
     父粒子(const 父粒子&) = default;

@@ -341,6 +341,8 @@ void 注册(eng::ResourceRegistry& 表) {
     表.add(豌豆粒子, [] { return 构建粒子("豌豆子弹粒子", Color::rgb8(140, 230, 80)); });
     表.add(冰豌豆粒子, [] { return 构建粒子("冰豌豆子弹粒子", Color::rgb8(170, 220, 255)); });
     表.add(坚果粒子, [] { return 构建粒子("坚果保龄球粒子", Color::rgb8(160, 110, 60)); });
+    // A burst comes with nearly every hit: freed ones are kept and handed out again.
+    for (const char* 路径 : {豌豆粒子, 冰豌豆粒子, 坚果粒子}) 表.pool(路径, 父粒子::复原);
     表.add(火豌豆粒子, [] { return 构建火豌豆粒子(); });
 }
 

@@ -491,6 +491,7 @@ void 注册战斗场景(eng::ResourceRegistry& r) {
     r.add("普通太阳", [] { return std::make_unique<父太阳>(); });
     r.add("太阳子弹", [] { return std::make_unique<太阳子弹>(); });
     r.add("资源/音效/父音效", [] { return std::make_unique<父音效>(); });
+    r.pool("资源/音效/父音效", 父音效::复原);  // one a hit: kept and handed out again
     r.add("资源/UI/临时/临时鼠标左键单击检测", [] { return std::make_unique<临时鼠标左键单击检测>(); });
     r.add("资源/进度条/关卡进度条_白天到夜晚", [] { return std::make_unique<关卡进度条_白天到夜晚>(); });
     r.add("资源/进度条/关卡进度条_夜晚到白天", [] { return std::make_unique<关卡进度条_夜晚到白天>(); });

@@ -1,4 +1,5 @@
 // The visual services of mk: the damage flash, the hover highlight, hiding and showing.
+#include "game/scenes/射手模板.h"
 #include "tests/game/fight/战斗夹具.h"
 
 namespace 战斗测试 {
@@ -104,6 +105,64 @@ TEST_F(卡牌栏服务, RevealComparesNamesExactly) {
     EXPECT_FALSE(新植物卡->visible());
     EXPECT_TRUE(m->显示已解锁新植物("豌豆射手卡牌"));
     EXPECT_TRUE(新植物卡->visible());
+}
+
+// Hit bursts and one-shot sounds that freed themselves are kept and handed out again: a kept one
+// starts as a new one would, plays from the new hit and frees itself again.
+TEST_F(视觉效果, AKeptHitBurstAndItsSoundComeBackAsNewOnes) {
+    射手模板::注册(f.tree->resources());
+    auto* 靶 = scene->make_child<eng::Node2D>("靶");
+    auto 音效们 = [&] {
+        std::vector<父音效*> v;
+        for (auto& c : scene->children())
+            if (auto* s = dynamic_cast<父音效*>(c.get())) v.push_back(s);
+        return v;
+    };
+    auto 放 = [&](std::unique_ptr<eng::Node> n, eng::Vec2 在) {
+        auto* p = dynamic_cast<父粒子*>(n.get());
+        p->碰到物品 = 靶->ref();
+        p->元素属性 = "冰";
+        scene->add_child(std::move(n));
+        p->set_global_position(在);
+        p->set_z_index(1);
+        return p;
+    };
+    const char* 路径 = "资源/植物/豌豆射手/豌豆子弹粒子";
+    父粒子* 第一 = 放(f.tree->resources().instantiate(路径), {300, 200});
+    step(1);
+    ASSERT_EQ(音效们().size(), 1u);
+    父音效* 音 = 音效们()[0];
+    step(5);
+    const float 淡 = 第一->self_modulate().a;
+    step(120);
+    ASSERT_TRUE(音效们().empty());
+    ASSERT_EQ(scene->find_child_named("豌豆子弹粒子"), nullptr);
+
+    auto 又 = f.tree->resources().instantiate(路径);
+    auto* 第二 = dynamic_cast<父粒子*>(又.get());
+    ASSERT_EQ(第二, 第一);  // the kept one
+    EXPECT_EQ(第二->name(), "豌豆子弹粒子");
+    EXPECT_FALSE(第二->碰到物品.is_valid());
+    EXPECT_EQ(第二->元素属性, "木");
+    EXPECT_EQ(第二->z_index(), 0);
+    EXPECT_EQ(第二->position().x, 0);
+    EXPECT_EQ(第二->self_modulate().a, 1.0f);
+    EXPECT_FALSE(第二->发射中());
+    EXPECT_FALSE(第二->is_queued_for_deletion());
+    放(std::move(又), {500, 100});
+    EXPECT_EQ(第二->global_position().x, 500);
+    step(1);
+    ASSERT_EQ(音效们().size(), 1u);
+    EXPECT_EQ(音效们()[0], 音);  // the kept sound, playing this hit's sound
+    auto* 放音 = 音->播放器();
+    EXPECT_TRUE(放音->is_playing());
+    EXPECT_EQ(放音->stream(), m->普通爆开音效);
+    EXPECT_EQ(放音->bus(), "音效");
+    step(5);
+    EXPECT_EQ(第二->self_modulate().a, 淡);  // fades as the first did
+    step(120);
+    EXPECT_TRUE(音效们().empty());
+    EXPECT_EQ(scene->find_child_named("豌豆子弹粒子"), nullptr);
 }
 
 } // namespace
