@@ -15,15 +15,15 @@ Node::Node(std::string name) : anchor_(std::make_shared<detail::Anchor>()), name
 
 Node::Node(const Node& o)
     : anchor_(std::make_shared<detail::Anchor>()),
+      name_(o.name_),
+      owner_(o.owner_),
+      groups_(o.groups_),
       process_mode_(o.process_mode_),
       process_enabled_(o.process_enabled_),
       input_enabled_(o.input_enabled_),
       wants_time_(o.wants_time_),
       time_early_(o.time_early_),
-      is_canvas_item_(o.is_canvas_item_),
-      name_(o.name_),
-      owner_(o.owner_),
-      groups_(o.groups_) {
+      is_canvas_item_(o.is_canvas_item_) {
     anchor_->node = this;
 }
 
@@ -256,7 +256,9 @@ void Node::claim_descendants() {
 }
 
 void Node::add_to_group(const std::string& g) {
-    if (!groups_.insert(g).second) return;
+    if (is_in_group(g)) return;
+    if (groups_.empty()) groups_.reserve(2);
+    groups_.push_back(g);
     if (tree_) {
         tree_->list_in_group(g, this);
         tree_->group_changed(g);
@@ -264,7 +266,9 @@ void Node::add_to_group(const std::string& g) {
 }
 
 void Node::remove_from_group(const std::string& g) {
-    if (!groups_.erase(g)) return;
+    auto it = std::find(groups_.begin(), groups_.end(), g);
+    if (it == groups_.end()) return;
+    groups_.erase(it);
     if (tree_) tree_->group_changed(g);  // stale entries are skipped when the list is rebuilt
 }
 

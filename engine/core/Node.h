@@ -18,7 +18,7 @@ namespace eng {
 class SceneTree;
 struct InputEvent;
 
-enum class ProcessMode { Inherit, Pausable, WhenPaused, Always, Disabled };
+enum class ProcessMode : uint8_t { Inherit, Pausable, WhenPaused, Always, Disabled };
 
 /// Declares the copy hook every node class needs for `duplicate()`; put it in each class body.
 #define ENG_NODE(Class)                                                                  \
@@ -31,26 +31,7 @@ public:                                                                         
 private:
 
 class Node {
-    // What the per-frame walks read sits first, so a node's walk touches one or two cache lines.
-    std::shared_ptr<detail::Anchor> anchor_;
-    Node* parent_ = nullptr;
-    std::vector<std::unique_ptr<Node>> children_;
-    SceneTree* tree_ = nullptr;
-    uint64_t subtree_version_ = 0;
-    // Position in tree order: keys grow along the tree and are handed out as nodes enter, with room
-    // left between them, so a node coming or going renumbers nobody.
-    uint64_t order_key_ = 0;
-    ProcessMode process_mode_ = ProcessMode::Inherit;
-    ProcessMode resolved_mode_ = ProcessMode::Pausable;  // own or inherited mode, as the frame lists know it
-    bool process_enabled_ = true;
-    bool input_enabled_ = true;
-    bool wants_time_ = false;
-    bool time_early_ = false;
-    bool is_canvas_item_ = false;
-    mutable int8_t canvas_layer_ = -1;  // whether this is a CanvasLayer: -1 not asked yet
-    // Which of the tree's frame lists hold this node (kListed once the lists know it at all).
-    uint8_t listed_ = 0;
-    void flags_changed();
+    // The fields are at the end of the class, after the notices.
     // While a frame runs, nodes destroyed in it are noted so the frame lists can skip them. Per
     // thread: nodes a loading thread drops were never in a frame list.
     static inline thread_local int death_watch_ = 0;
@@ -116,8 +97,12 @@ public:
     // --- groups ---
     void add_to_group(const std::string& group);
     void remove_from_group(const std::string& group);
-    bool is_in_group(const std::string& group) const { return groups_.count(group) > 0; }
-    const std::unordered_set<std::string>& groups() const { return groups_; }
+    bool is_in_group(std::string_view group) const {
+        for (const std::string& g : groups_)
+            if (g == group) return true;
+        return false;
+    }
+    const std::vector<std::string>& groups() const { return groups_; }
 
     // --- tree membership ---
     bool is_inside_tree() const { return tree_ != nullptr; }
@@ -213,19 +198,44 @@ private:
     std::string unique_name_for(const std::string& wanted, const Node* except) const;
     void rename_child_key(const std::string& old_name, Node* child);
 
-    std::string name_;
     // Children by name, kept only once a node has many: a few are found faster by a look along them,
     // and a rig of small nodes allocates no table per parent.
     struct NameHash {
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
-    std::unique_ptr<std::unordered_map<std::string, Node*, NameHash, std::equal_to<>>> by_name_;
     static constexpr size_t kNameIndexFrom = 12;
     Node* child_named(std::string_view name) const;
     void index_child(Node* c);
+    void flags_changed();
+
+    // What the frame seldom reads comes first.
+    std::shared_ptr<detail::Anchor> anchor_;
+    std::string name_;
+    std::unique_ptr<std::unordered_map<std::string, Node*, NameHash, std::equal_to<>>> by_name_;
     Ref<Node> owner_;
-    std::unordered_set<std::string> groups_;
+    std::vector<std::string> groups_;  // a node is in a few groups at most
+
+    // What the per-frame walks read (the frame lists, transforms up the tree, the collision step)
+    // sits together at the end, right before a Node2D's transform, so a crowd's nodes are a line
+    // or two each.
+    std::vector<std::unique_ptr<Node>> children_;
+    uint64_t subtree_version_ = 0;
+    Node* parent_ = nullptr;
+    SceneTree* tree_ = nullptr;
+    // Position in tree order: keys grow along the tree and are handed out as nodes enter, with room
+    // left between them, so a node coming or going renumbers nobody.
+    uint64_t order_key_ = 0;
+    ProcessMode process_mode_ = ProcessMode::Inherit;
+    ProcessMode resolved_mode_ = ProcessMode::Pausable;  // own or inherited mode, as the frame lists know it
+    bool process_enabled_ = true;
+    bool input_enabled_ = true;
+    bool wants_time_ = false;
+    bool time_early_ = false;
+    bool is_canvas_item_ = false;
+    mutable int8_t canvas_layer_ = -1;  // whether this is a CanvasLayer: -1 not asked yet
+    // Which of the tree's frame lists hold this node (kListed once the lists know it at all).
+    uint8_t listed_ = 0;
     bool ready_done_ = false;
     bool queued_free_ = false;
 };
@@ -240,13 +250,9 @@ Ref<T>::Ref(T* n) {
 namespace eng {
 template <class... Args>
 typename Signal<Args...>::Id Signal<Args...>::connect(Slot fn, Node* owner, bool one_shot) {
-    Conn c;
-    c.id = next_++;
-    c.fn = std::move(fn);
-    c.has_owner = owner != nullptr;
-    c.owner = Ref<Node>(owner);
-    c.one_shot = one_shot;
-    conns_.push_back(std::move(c));
-    return conns_.back().id;
+    if (!b_ || b_->size == b_->cap) b_ = Block::grow(b_);
+    Conn* c = new (b_->data() + b_->size) Conn{b_->next++, std::move(fn), Ref<Node>(owner), owner != nullptr, one_shot, false};
+    ++b_->size;
+    return c->id;
 }
 } // namespace eng

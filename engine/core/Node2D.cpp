@@ -31,7 +31,7 @@ void Node2D::refuse_position(Vec2 p) {
     position_refused_ = true;
     std::ostringstream line;
     line << "node " << name() << ": position (" << p.x << ", " << p.y << ") is not a finite number; it stays at ("
-         << position_.x << ", " << position_.y << ")";
+         << xf_.origin.x << ", " << xf_.origin.y << ")";
     log_line(line.str());
 }
 
@@ -42,12 +42,11 @@ void Node2D::set_global_transform(const Transform2D& t) {
         refuse_position(o);
         return;
     }
-    position_ = local.get_origin();
     rotation_ = local.get_rotation();
     Vec2 s = local.get_scale();
     if (s.x < 0) rotation_ = std::atan2(-local.x.y, -local.x.x);
     scale_ = s;
-    xf_ = Transform2D::make(position_, rotation_, scale_);
+    xf_ = Transform2D::make(local.get_origin(), rotation_, scale_);
 }
 
 void Node2D::set_global_position(Vec2 p) {

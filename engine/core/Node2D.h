@@ -15,7 +15,7 @@ public:
     explicit Node2D(std::string name = "");
 
     // --- transform ---
-    Vec2 position() const { return position_; }
+    Vec2 position() const { return xf_.origin; }
     /// A NaN or infinite position is refused: the node stays where it was, and the first refusal
     /// says so on the console.
     void set_position(Vec2 p) {
@@ -23,19 +23,18 @@ public:
             refuse_position(p);
             return;
         }
-        position_ = p;
         xf_.origin = p;
     }
     double rotation() const { return rotation_; }
     void set_rotation(double r) {
         if (r == rotation_ && std::signbit(r) == std::signbit(rotation_)) return;
         rotation_ = r;
-        xf_ = Transform2D::make(position_, rotation_, scale_);
+        xf_ = Transform2D::make(xf_.origin, rotation_, scale_);
     }
     Vec2 scale() const { return scale_; }
     void set_scale(Vec2 s) {
         scale_ = s;
-        xf_ = Transform2D::make(position_, rotation_, scale_);
+        xf_ = Transform2D::make(xf_.origin, rotation_, scale_);
     }
     /// The local transform, kept up to date by the setters.
     const Transform2D& transform() const { return xf_; }
@@ -71,21 +70,23 @@ public:
     /// The canvas layer this node draws in, or null for the world (camera) canvas.
     CanvasLayer* canvas_layer() const;
 
-    Look look;
-
 private:
     void refuse_position(Vec2 p);
 
-    Vec2 position_{0, 0};
+    // What moving and placing read first, right after the node's own per-frame fields; the
+    // position is the transform's origin.
+    Transform2D xf_;
     double rotation_ = 0;
     Vec2 scale_{1, 1};
-    Transform2D xf_;
     bool visible_ = true;
-    Color modulate_{1, 1, 1, 1};
-    Color self_modulate_{1, 1, 1, 1};
-    int z_index_ = 0;
     bool z_relative_ = true;
     bool position_refused_ = false;
+    int z_index_ = 0;
+    Color modulate_{1, 1, 1, 1};
+    Color self_modulate_{1, 1, 1, 1};
+
+public:
+    Look look;
 };
 
 /// A separate drawing layer that the camera does not move (HUD, menus). Higher layers draw on top.
