@@ -1,6 +1,9 @@
 #include "engine/core/AnimationPlayer.h"
 
 #include <algorithm>
+#include <cstring>
+#include <mutex>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/core/Node2D.h"
@@ -70,28 +73,117 @@ MethodTrack& Animation::method_track(std::string path) {
     return method_tracks.back();
 }
 
-ValueTrack& Animation::visible_track(std::string path) {
-    return value_track(std::move(path), node2d_setter<bool>(&Node2D::set_visible), Interp::Step);
-}
 namespace {
-ValueTrack& plain(ValueTrack& t) {
-    t.plain = true;
+using Property = ValueTrack::Property;
+ValueTrack& usual(ValueTrack& t, Property p) {
+    t.property = p;
+    t.plain = p != Property::Visible;  // hiding sends notices
     return t;
 }
 } // namespace
 
+ValueTrack& Animation::visible_track(std::string path) {
+    return usual(value_track(std::move(path), node2d_setter<bool>(&Node2D::set_visible), Interp::Step),
+                 Property::Visible);
+}
 ValueTrack& Animation::modulate_track(std::string path) {
-    return plain(value_track(std::move(path), node2d_setter<Color>(&Node2D::set_modulate)));
+    return usual(value_track(std::move(path), node2d_setter<Color>(&Node2D::set_modulate)), Property::Modulate);
 }
 ValueTrack& Animation::position_track(std::string path) {
-    return plain(value_track(std::move(path), node2d_setter<Vec2>(&Node2D::set_position)));
+    return usual(value_track(std::move(path), node2d_setter<Vec2>(&Node2D::set_position)), Property::Position);
 }
 ValueTrack& Animation::rotation_track(std::string path) {
-    return plain(value_track(std::move(path), node2d_setter<double>(&Node2D::set_rotation)));
+    return usual(value_track(std::move(path), node2d_setter<double>(&Node2D::set_rotation)), Property::Rotation);
 }
 ValueTrack& Animation::scale_track(std::string path) {
-    return plain(value_track(std::move(path), node2d_setter<Vec2>(&Node2D::set_scale)));
+    return usual(value_track(std::move(path), node2d_setter<Vec2>(&Node2D::set_scale)), Property::Scale);
 }
+
+// --- one copy of each animation ---
+
+namespace {
+// Every zombie of a kind builds the same walk, and a crowd's players would each read their own copy
+// every frame. Animations made only of the usual tracks are equal when their data is, so equal ones
+// share one copy. Values compare bit for bit: -0 and 0 turn a rig differently.
+template <class T>
+bool same_bits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+bool same_value(const AnimValue& a, const AnimValue& b) {
+    if (a.index() != b.index()) return false;
+    if (auto* x = std::get_if<bool>(&a)) return *x == std::get<bool>(b);
+    if (auto* x = std::get_if<double>(&a)) return same_bits(*x, std::get<double>(b));
+    if (auto* x = std::get_if<Vec2>(&a)) {
+        const Vec2& y = std::get<Vec2>(b);
+        return same_bits(x->x, y.x) && same_bits(x->y, y.y);
+    }
+    const Color &x = std::get<Color>(a), &y = std::get<Color>(b);
+    return same_bits(x.r, y.r) && same_bits(x.g, y.g) && same_bits(x.b, y.b) && same_bits(x.a, y.a);
+}
+
+bool sharable(const Animation& a) {
+    if (!a.method_tracks.empty()) return false;
+    for (const ValueTrack& t : a.value_tracks)
+        if (t.property == Property::Custom) return false;
+    return true;
+}
+
+bool same_animation(const Animation& a, const Animation& b) {
+    if (!same_bits(a.length, b.length) || a.loop != b.loop || a.value_tracks.size() != b.value_tracks.size())
+        return false;
+    for (size_t i = 0; i < a.value_tracks.size(); ++i) {
+        const ValueTrack &x = a.value_tracks[i], &y = b.value_tracks[i];
+        if (x.path != y.path || x.property != y.property || x.interp != y.interp || x.keys.size() != y.keys.size())
+            return false;
+        for (size_t k = 0; k < x.keys.size(); ++k)
+            if (!same_bits(x.keys[k].time, y.keys[k].time) || !same_value(x.keys[k].value, y.keys[k].value))
+                return false;
+    }
+    return true;
+}
+
+size_t hash_of(const Animation& a) {
+    size_t h = std::hash<double>{}(a.length) ^ (a.loop ? 0x9e3779b97f4a7c15ull : 0);
+    auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+    for (const ValueTrack& t : a.value_tracks) {
+        mix(std::hash<std::string>{}(t.path));
+        mix(static_cast<size_t>(t.property));
+        mix(t.keys.size());
+        for (const auto& k : t.keys) mix(std::hash<double>{}(k.time));
+    }
+    return h;
+}
+
+/// The copies in use; a loading thread builds players too, hence the lock.
+struct SharedAnimations {
+    std::mutex lock;
+    std::unordered_multimap<size_t, std::weak_ptr<const Animation>> items;
+    size_t sweep_at = 64;
+};
+
+SharedAnimations& shared_animations() {
+    static SharedAnimations* s = new SharedAnimations;  // outlives every player, even at exit
+    return *s;
+}
+
+std::shared_ptr<const Animation> share(Animation anim) {
+    if (!sharable(anim)) return std::make_shared<const Animation>(std::move(anim));
+    const size_t h = hash_of(anim);
+    SharedAnimations& s = shared_animations();
+    std::lock_guard<std::mutex> hold(s.lock);
+    auto [from, to] = s.items.equal_range(h);
+    for (auto it = from; it != to; ++it)
+        if (auto kept = it->second.lock(); kept && same_animation(*kept, anim)) return kept;
+    auto made = std::make_shared<const Animation>(std::move(anim));
+    s.items.emplace(h, made);
+    if (s.items.size() >= s.sweep_at) {
+        std::erase_if(s.items, [](const auto& e) { return e.second.expired(); });
+        s.sweep_at = std::max<size_t>(64, s.items.size() * 2);
+    }
+    return made;
+}
+} // namespace
 
 // --- player ---
 
@@ -118,7 +210,7 @@ AnimationPlayer::AnimationPlayer(const AnimationPlayer& o)
 void AnimationPlayer::add_animation(const std::string& name, Animation anim) {
     auto& slot = library_[name];
     if (slot) retired_.push_back(std::move(slot));  // it may be playing, or a key of it running
-    slot = std::make_shared<const Animation>(std::move(anim));
+    slot = share(std::move(anim));
 }
 
 double AnimationPlayer::get_animation_length(const std::string& name) const {
@@ -168,16 +260,15 @@ void AnimationPlayer::seek(double t) {
 Node* AnimationPlayer::track_root() const {
     SceneTree* t = tree();
     if (!t) return get_node_or_null(root_path_);
-    if (cache_version_ != t->structure_version()) {
-        Node* r = get_node_or_null(root_path_);
-        if (r != cache_root_ptr_ || cached_root_.get() != r) {
-            cached_root_ = Ref<Node>(r);
-            cache_root_ptr_ = r;
-            resolved_anim_ = nullptr;  // another root: its tracks are looked up afresh
-        }
-        cache_version_ = t->structure_version();
+    if (cache_version_ == t->structure_version()) return const_cast<Node*>(cache_root_ptr_);
+    Node* r = get_node_or_null(root_path_);
+    if (r != cache_root_ptr_ || cached_root_.get() != r) {
+        cached_root_ = Ref<Node>(r);
+        cache_root_ptr_ = r;
+        resolved_anim_ = nullptr;  // another root: its tracks are looked up afresh
     }
-    return cached_root_.get();
+    cache_version_ = t->structure_version();
+    return r;
 }
 
 void AnimationPlayer::resolve(const Animation& a, Node* root) {

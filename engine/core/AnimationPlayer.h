@@ -27,6 +27,9 @@ struct ValueTrack {
     std::vector<Key> keys;  ///< kept in time order
     /// Its setter only stores a value (position, rotation, scale, colour): it runs no one's code.
     bool plain = false;
+    /// The Node2D property the setter drives, when it is one of the usual ones.
+    enum class Property : uint8_t { Custom, Visible, Modulate, Position, Rotation, Scale };
+    Property property = Property::Custom;
 
     ValueTrack& key(double time, AnimValue value);
     /// The value at `t`: the first key's before it, the last key's after it.
@@ -72,16 +75,16 @@ struct Animation {
 
 class AnimationPlayer : public Node {
     ENG_NODE(AnimationPlayer)
-    // What every frame's advance reads sits first, next to the node's own fields.
+    // What every frame's advance (and a rig asking what plays) reads sits first, next to the node's
+    // own per-frame fields.
     const Animation* current_ = nullptr;
     double position_ = 0;
     double speed_scale_ = 1;
     double custom_speed_ = 1;
     bool playing_ = false;
     bool include_head_ = false;  // keys exactly at the head have not fired yet (fresh start or seek)
-    uint64_t generation_ = 0;    // bumps on play/stop/seek, so a key's call can end the frame's walk
-    // The root, resolved again only after the tree changed shape.
-    mutable Ref<Node> cached_root_;
+    // The root, resolved again only after the tree changed shape; while it has not, no node went
+    // and the pointer alone is good.
     mutable const Node* cache_root_ptr_ = nullptr;
     mutable uint64_t cache_version_ = ~0ull;  // tree shape the root was resolved at
     // Track nodes of one animation under one root, valid while the root's subtree keeps its shape
@@ -89,7 +92,11 @@ class AnimationPlayer : public Node {
     mutable const Animation* resolved_anim_ = nullptr;
     const Node* resolved_root_ = nullptr;
     uint64_t resolved_version_ = ~0ull;
-    std::vector<Node*> value_nodes_, method_nodes_;
+    std::vector<Node*> value_nodes_;
+    std::string assigned_;
+    uint64_t generation_ = 0;  // bumps on play/stop/seek, so a key's call can end the frame's walk
+    mutable Ref<Node> cached_root_;
+    std::vector<Node*> method_nodes_;
 
 public:
     explicit AnimationPlayer(std::string name = "AnimationPlayer");
@@ -134,6 +141,7 @@ protected:
     void on_advance_time(double scaled_delta) override;
 
 private:
+    void sign_off() override { cache_version_ = ~0ull; }  // another tree's shapes count apart
     /// The root node for track paths, resolved once per tree shape.
     Node* track_root() const;
     /// The nodes of `a`'s value and method tracks under `root`, resolved once per rig shape.
@@ -146,7 +154,6 @@ private:
     // Animations replaced in the library while they play stay alive here, so a frame's walk never
     // needs its own handle on the current one.
     std::vector<std::shared_ptr<const Animation>> retired_;
-    std::string assigned_;
     std::string root_path_ = "..";
 };
 

@@ -429,11 +429,8 @@ void CollisionWorld::place_shapes(SceneTree&) {
     auto fetch = [&](size_t k) {
         const Slot& s = slots_[k];
         if (!takes_part(s)) return;
-        const Area* a = areas_[k];
-        __builtin_prefetch(a);
-        __builtin_prefetch(&a->transform());
-        if (s.parent) __builtin_prefetch(s.parent);
-        if (s.parent_xf) __builtin_prefetch(s.parent_xf);
+        Node::prefetch_frame_fields(areas_[k], false);
+        if (s.parent) Node::prefetch_frame_fields(s.parent, false);
         if (s.shape) {
             __builtin_prefetch(&s.shape->transform());
             __builtin_prefetch(&s.shape->disabled);

@@ -1,6 +1,7 @@
 #include "engine/core/Node.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "engine/core/Log.h"
 #include "engine/core/Node2D.h"
@@ -9,6 +10,11 @@
 namespace eng {
 
 Node::Node(std::string name) : anchor_(std::make_shared<detail::Anchor>()), name_(std::move(name)) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    static_assert(sizeof(Node) - offsetof(Node, children_) == kFrameFieldsSize,
+                  "the per-frame fields are the last of a node, as the walks fetch them");
+#pragma GCC diagnostic pop
     anchor_->node = this;
     if (name_.empty()) name_ = "Node";
 }

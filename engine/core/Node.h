@@ -141,6 +141,18 @@ public:
         return canvas_layer_ == 1;
     }
 
+    /// For the engine's walks over many nodes: asks for the lines a frame reads of node `n` (its
+    /// type unless `with_type` is false, its per-frame fields and the first fields of its kind,
+    /// where a Node2D keeps its transform) ahead of the visit. Only addresses are formed: a list's
+    /// node freed earlier in the frame is never read.
+    static void prefetch_frame_fields(const Node* n, bool with_type = true) {
+        const char* p = reinterpret_cast<const char*>(n);
+        if (with_type) __builtin_prefetch(p);
+        __builtin_prefetch(p + sizeof(Node) - kFrameFieldsSize);
+        __builtin_prefetch(p + sizeof(Node));
+        __builtin_prefetch(p + sizeof(Node) + 64);
+    }
+
     Ref<Node> ref() const { return Ref<Node>(const_cast<Node*>(this)); }
     template <class T>
     Ref<T> ref_as() { return Ref<T>(dynamic_cast<T*>(this)); }
@@ -218,7 +230,7 @@ private:
 
     // What the per-frame walks read (the frame lists, transforms up the tree, the collision step)
     // sits together at the end, right before a Node2D's transform, so a crowd's nodes are a line
-    // or two each.
+    // or two each. These are the last kFrameFieldsSize bytes of a Node.
     std::vector<std::unique_ptr<Node>> children_;
     uint64_t subtree_version_ = 0;
     Node* parent_ = nullptr;
@@ -238,6 +250,8 @@ private:
     uint8_t listed_ = 0;
     bool ready_done_ = false;
     bool queued_free_ = false;
+
+    static constexpr size_t kFrameFieldsSize = 72;  // checked in Node.cpp
 };
 
 template <class T>

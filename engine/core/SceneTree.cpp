@@ -23,15 +23,8 @@ void for_each_fetching(const std::vector<Node*>& list, F&& f) {
     constexpr size_t kAhead = 4;
     const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        if (i + kAhead < n) {
-            const char* p = reinterpret_cast<const char*>(list[i + kAhead]);
-            if (p) {
-                __builtin_prefetch(p);
-                __builtin_prefetch(p + 64);
-                __builtin_prefetch(p + sizeof(Node));  // where a node kind's own fields begin
-                __builtin_prefetch(p + sizeof(Node) + 64);
-            }
-        }
+        if (i + kAhead < n)
+            if (const Node* ahead = list[i + kAhead]) Node::prefetch_frame_fields(ahead);
         if (Node* x = list[i]) f(x);
     }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/backend/headless/Headless.h"
 #include "engine/core/AnimationPlayer.h"
 #include "engine/core/Node2D.h"
@@ -244,6 +246,40 @@ TEST(AnimationPlayer, TrackFindsAReplacedPartOfTheSameName) {
     f.step(1);
     EXPECT_EQ(arm3->position(), (Vec2{5, 5}));
     EXPECT_EQ(arm2->position(), (Vec2{0, 0}));
+}
+
+// A crowd's rigs build equal animations: each must still drive its own rig at its own pace, and
+// animations that differ in a bit (the sign of a zero turn) stay apart.
+TEST(AnimationPlayer, EqualAnimationsOfManyRigsDriveEachItsOwnRig) {
+    HeadlessFixture f;
+    struct Rig { Node2D* arm; AnimationPlayer* player; };
+    auto make_rig = [&](const std::string& name, double turn_at_start) {
+        auto* body = f.root()->make_child<Node2D>(name);
+        Rig r{body->make_child<Node2D>("arm"), body->make_child<AnimationPlayer>("anim")};
+        Animation walk(1.0, true);
+        walk.position_track("arm").key(0, Vec2{0, 0}).key(1, Vec2{60, 0});
+        walk.rotation_track("arm").key(0, turn_at_start);
+        r.player->add_animation("走", std::move(walk));
+        return r;
+    };
+    Rig a = make_rig("a", 0.0), b = make_rig("b", 0.0), c = make_rig("c", -0.0);
+    a.player->play("走");
+    b.player->play("走", 2.0);
+    c.player->play("走");
+    f.step(15);
+    EXPECT_NEAR(a.arm->position().x, 15, 1e-9);
+    EXPECT_NEAR(b.arm->position().x, 30, 1e-9);
+    EXPECT_FALSE(std::signbit(a.arm->transform().x.y));
+    EXPECT_TRUE(std::signbit(c.arm->transform().x.y)) << "a -0 turn is its own animation";
+    // Replacing one player's walk leaves the others' as they were.
+    Animation still(1.0, true);
+    still.position_track("arm").key(0, Vec2{7, 7});
+    a.player->add_animation("走", std::move(still));
+    a.player->play("走");
+    f.step(15);
+    EXPECT_EQ(a.arm->position(), (Vec2{7, 7}));
+    EXPECT_NEAR(b.arm->position().x, 0, 1e-6);  // a whole loop at double speed
+    EXPECT_NEAR(c.arm->position().x, 30, 1e-9);
 }
 
 } // namespace

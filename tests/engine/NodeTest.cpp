@@ -247,6 +247,28 @@ TEST(Node, SignalConnectionDroppedWhenOwnerFreed) {
     EXPECT_FALSE(s.has_connections());
 }
 
+// Slots that connect more while the signal sends make it find room for them mid-send.
+TEST(Node, ConnectionsMadeWhileSendingWaitForTheNextSend) {
+    Signal<int> s;
+    std::vector<std::string> log;
+    s.connect([&](int v) {
+        log.push_back("first " + std::to_string(v));
+        if (v == 1)
+            for (int i = 0; i < 5; ++i) s.connect([&log, i](int w) { log.push_back(std::to_string(i) + ":" + std::to_string(w)); });
+    });
+    auto once = s.connect([&](int v) { log.push_back("once " + std::to_string(v)); }, nullptr, true);
+    s.emit(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"first 1", "once 1"}));
+    log.clear();
+    s.disconnect(once);  // gone already: nothing happens
+    s.emit(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"first 2", "0:2", "1:2", "2:2", "3:2", "4:2"}));
+    s.disconnect_all();
+    EXPECT_FALSE(s.has_connections());
+    s.emit(3);
+    EXPECT_EQ(log.size(), 6u);
+}
+
 TEST(Timer, RepeatingOneSecondFiresOnExactFrames) {
     for (double scale : {1.0, 2.0}) {
         HeadlessFixture f;
