@@ -9,19 +9,17 @@
 
 namespace eng {
 
-Node::Node(std::string name) : anchor_(std::make_shared<detail::Anchor>()), name_(std::move(name)) {
+Node::Node(std::string name) : name_(std::move(name)) {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
     static_assert(sizeof(Node) - offsetof(Node, children_) == kFrameFieldsSize,
                   "the per-frame fields are the last of a node, as the walks fetch them");
 #pragma GCC diagnostic pop
-    anchor_->node = this;
     if (name_.empty()) name_ = "Node";
 }
 
 Node::Node(const Node& o)
-    : anchor_(std::make_shared<detail::Anchor>()),
-      name_(o.name_),
+    : name_(o.name_),
       owner_(o.owner_),
       groups_(o.groups_),
       process_mode_(o.process_mode_),
@@ -29,14 +27,12 @@ Node::Node(const Node& o)
       input_enabled_(o.input_enabled_),
       wants_time_(o.wants_time_),
       time_early_(o.time_early_),
-      is_canvas_item_(o.is_canvas_item_) {
-    anchor_->node = this;
-}
+      is_canvas_item_(o.is_canvas_item_) {}
 
 Node::~Node() {
     // Children go first so their anchors clear while the parent still exists.
     while (!children_.empty()) children_.pop_back();
-    anchor_->node = nullptr;
+    if (anchor_) anchor_->node = nullptr;
     if (death_watch_ > 0) deaths_.push_back(this);
 }
 
@@ -59,6 +55,14 @@ std::unique_ptr<Node> Node::duplicate() const {
     };
     remap(top.get());
     return top;
+}
+
+const std::shared_ptr<detail::Anchor>& Node::anchor() const {
+    if (!anchor_) {
+        anchor_ = std::make_shared<detail::Anchor>();
+        anchor_->node = const_cast<Node*>(this);
+    }
+    return anchor_;
 }
 
 bool Node::ask_canvas_layer() const { return dynamic_cast<const CanvasLayer*>(this) != nullptr; }

@@ -222,7 +222,8 @@ private:
     void flags_changed();
 
     // What the frame seldom reads comes first.
-    std::shared_ptr<detail::Anchor> anchor_;
+    mutable std::shared_ptr<detail::Anchor> anchor_;  // made by the first Ref to this node
+    const std::shared_ptr<detail::Anchor>& anchor() const;
     std::string name_;
     std::unique_ptr<std::unordered_map<std::string, Node*, NameHash, std::equal_to<>>> by_name_;
     Ref<Node> owner_;
@@ -256,7 +257,7 @@ private:
 
 template <class T>
 Ref<T>::Ref(T* n) {
-    if (n) anchor_ = static_cast<const Node*>(n)->anchor_;
+    if (n) anchor_ = static_cast<const Node*>(n)->anchor();
 }
 
 } // namespace eng

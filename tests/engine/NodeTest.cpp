@@ -247,6 +247,23 @@ TEST(Node, SignalConnectionDroppedWhenOwnerFreed) {
     EXPECT_FALSE(s.has_connections());
 }
 
+// A node's handle is made on the first Ref to it: one first taken while the node leaves (by its
+// own exit notice or by a child's) must still read empty once the node is gone.
+TEST(Node, RefsTakenBeforeOrWhileANodeIsFreedReadEmptyAfter) {
+    HeadlessFixture f;
+    Node* n = f.root()->make_child<Node>("n");
+    Node* child = n->make_child<Node>("c");
+    Ref<Node> early = n->ref(), on_exit, from_child, child_ref;
+    n->tree_exiting.connect([&] { on_exit = n->ref(); });
+    child->tree_exited.connect([&] { from_child = n->ref(); child_ref = child->ref(); });
+    n->queue_free();
+    EXPECT_TRUE(early.is_valid());
+    f.step();
+    for (const Ref<Node>* r : {&early, &on_exit, &from_child, &child_ref}) EXPECT_FALSE(r->is_valid());
+    EXPECT_EQ(on_exit.get(), nullptr);
+    EXPECT_EQ(f.root()->find_child_named("n"), nullptr);
+}
+
 // Slots that connect more while the signal sends make it find room for them mid-send.
 TEST(Node, ConnectionsMadeWhileSendingWaitForTheNextSend) {
     Signal<int> s;
