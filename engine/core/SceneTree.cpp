@@ -16,6 +16,18 @@ namespace eng {
 
 namespace {
 
+/// Packs a group's list: drops the nodes gone, out of the group or out of this tree, and a node
+/// listed twice (one that left and re-entered). What is left is ordered by address.
+void pack_group_list(std::vector<Ref<Node>>& list, const std::string& group, const SceneTree* tree) {
+    std::erase_if(list, [&](const Ref<Node>& r) {
+        const Node* m = r.get();
+        return !m || m->tree() != tree || !m->is_in_group(group);
+    });
+    auto by_node = [](const Ref<Node>& a, const Ref<Node>& b) { return a.get() < b.get(); };
+    std::sort(list.begin(), list.end(), by_node);
+    list.erase(std::unique(list.begin(), list.end()), list.end());
+}
+
 /// Walks a frame list, fetching the nodes a few places ahead: a crowd's nodes lie far apart in
 /// memory, and one at a time each would wait for its first lines (type, run mode) and its kind's own.
 template <class F>
@@ -111,13 +123,7 @@ void SceneTree::list_in_group(const std::string& group, Node* n) {
     // room for as many again, so packing stays rare.
     auto& list = groups_[group];
     if (list.size() >= kGroupPackFrom && list.size() == list.capacity()) {
-        std::erase_if(list, [&](const Ref<Node>& r) {
-            const Node* m = r.get();
-            return !m || m->tree_ != this || !m->is_in_group(group);
-        });
-        auto by_node = [](const Ref<Node>& a, const Ref<Node>& b) { return a.get() < b.get(); };
-        std::sort(list.begin(), list.end(), by_node);
-        list.erase(std::unique(list.begin(), list.end()), list.end());
+        pack_group_list(list, group, this);
         if (list.size() * 2 > list.capacity()) list.reserve(list.capacity() * 2);
     }
     list.push_back(n->ref());
@@ -196,19 +202,9 @@ const std::vector<Node*>& SceneTree::get_nodes_in_group(const std::string& group
     std::vector<Node*> members;
     auto it = groups_.find(group);
     if (it != groups_.end()) {
-        auto& list = it->second;
-        for (auto& r : list) {
-            Node* n = r.get();
-            if (n && n->is_in_group(group) && n->tree_ == this) members.push_back(n);
-        }
-        // A node that left and re-entered the tree is listed twice; keep it once.
-        std::sort(members.begin(), members.end());
-        members.erase(std::unique(members.begin(), members.end()), members.end());
-        // Compact the list only when it holds stale or doubled entries; refs are not free to make.
-        if (members.size() != list.size()) {
-            list.clear();
-            for (Node* n : members) list.push_back(n->ref());
-        }
+        pack_group_list(it->second, group, this);
+        members.reserve(it->second.size());
+        for (auto& r : it->second) members.push_back(r.get());
     }
     // Tree order: every node's depth-first number, renewed when the shape changed.
     refresh_tree_order();
