@@ -70,6 +70,10 @@ void AudioPlayer::start_voice() {
     voice_out_ = out();
     if (voice_out_)
         voice_ = voice_out_->start(stream_, pos_, pitch_, volume_db_, audio_buses().index_or_master(bus_), loop_);
+    // Pausing the tree concerns a player only while the device holds a voice of it: a crowd of
+    // silent players signs up for nothing.
+    if (voice_ && !pause_conn_ && tree())
+        pause_conn_ = tree()->paused_changed.connect([this](bool) { sync_pause(); }, this);
     sync_pause();
 }
 
@@ -90,7 +94,6 @@ void AudioPlayer::sync_pause() {
 }
 
 void AudioPlayer::on_enter_tree() {
-    pause_conn_ = tree()->paused_changed.connect([this](bool) { sync_pause(); }, this);
     if (playing_) start_voice();
     else if (autoplay_) play();
 }

@@ -187,6 +187,30 @@ std::shared_ptr<const Animation> share(Animation anim) {
 
 // --- player ---
 
+namespace {
+/// What the setter of a usual track does, called straight rather than through it.
+void set_usual(Node2D* n, Property p, const AnimValue& v) {
+    switch (p) {
+        case Property::Visible:
+            if (auto* x = std::get_if<bool>(&v)) n->set_visible(*x);
+            break;
+        case Property::Modulate:
+            if (auto* x = std::get_if<Color>(&v)) n->set_modulate(*x);
+            break;
+        case Property::Position:
+            if (auto* x = std::get_if<Vec2>(&v)) n->set_position(*x);
+            break;
+        case Property::Rotation:
+            if (auto* x = std::get_if<double>(&v)) n->set_rotation(*x);
+            break;
+        case Property::Scale:
+            if (auto* x = std::get_if<Vec2>(&v)) n->set_scale(*x);
+            break;
+        case Property::Custom: break;
+    }
+}
+} // namespace
+
 AnimationPlayer::AnimationPlayer(std::string name) : Node(std::move(name)) {
     set_wants_time(true);
     set_process(false);
@@ -200,6 +224,7 @@ AnimationPlayer::AnimationPlayer(const AnimationPlayer& o)
       custom_speed_(o.custom_speed_),
       playing_(o.playing_),
       include_head_(o.include_head_),
+      root_is_parent_(o.root_is_parent_),
       animation_started(o.animation_started),
       animation_finished(o.animation_finished),
       library_(o.library_),
@@ -260,7 +285,9 @@ void AnimationPlayer::seek(double t) {
 Node* AnimationPlayer::track_root() const {
     SceneTree* t = tree();
     if (!t) return get_node_or_null(root_path_);
-    if (cache_version_ == t->structure_version()) return const_cast<Node*>(cache_root_ptr_);
+    // A node in the tree keeps its parent until it leaves, and leaving resets the cache.
+    if (cache_version_ == t->structure_version() || (root_is_parent_ && cache_version_ != ~0ull))
+        return const_cast<Node*>(cache_root_ptr_);
     Node* r = get_node_or_null(root_path_);
     if (r != cache_root_ptr_ || cached_root_.get() != r) {
         cached_root_ = Ref<Node>(r);
@@ -302,7 +329,8 @@ void AnimationPlayer::apply_values(const Animation& a, Node* root) {
         const ValueTrack& tr = a.value_tracks[i];
         if (tr.keys.empty() || !tr.set) continue;
         if (Node* n = value_nodes_[i]) {
-            tr.set(n, tr.value_at(position_));
+            if (tr.property == Property::Custom || !n->is_canvas_item()) tr.set(n, tr.value_at(position_));
+            else set_usual(static_cast<Node2D*>(n), tr.property, tr.value_at(position_));
             // A setter that runs others' code (a hidden notice) may reshape the rig.
             if (!tr.plain && root && resolved_version_ != root->subtree_version()) resolve(a, root);
         }

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -87,6 +88,9 @@ class AnimationPlayer : public Node {
     // and the pointer alone is good.
     mutable const Node* cache_root_ptr_ = nullptr;
     mutable uint64_t cache_version_ = ~0ull;  // tree shape the root was resolved at
+    // The root is the parent (the usual case): once resolved it holds until the player leaves the
+    // tree, however the rest of the tree changes.
+    bool root_is_parent_ = true;
     // Track nodes of one animation under one root, valid while the root's subtree keeps its shape
     // (no node below it can go without changing that shape).
     mutable const Animation* resolved_anim_ = nullptr;
@@ -117,6 +121,8 @@ public:
     bool is_playing() const { return playing_; }
     /// The playing animation's name; "" while nothing plays (also after a non-looping one ended).
     std::string current_animation() const { return playing_ ? assigned_ : std::string(); }
+    /// current_animation() == name, without the copy (for the rigs that ask every frame).
+    bool current_is(std::string_view name) const { return playing_ ? assigned_ == name : name.empty(); }
     /// The animation last played, even when it has ended.
     const std::string& assigned_animation() const { return assigned_; }
     /// Play head in seconds of the assigned animation.
@@ -128,7 +134,11 @@ public:
     /// speed_scale x the custom speed of the last play; below 0 the head holds (no backward play).
     double playing_speed() const { return speed_scale_ * custom_speed_; }
     /// Where track paths start, relative to the player (default "..": its parent).
-    void set_root_path(std::string path) { root_path_ = std::move(path); cache_version_ = ~0ull; }
+    void set_root_path(std::string path) {
+        root_path_ = std::move(path);
+        root_is_parent_ = root_path_ == "..";
+        cache_version_ = ~0ull;
+    }
     const std::string& root_path() const { return root_path_; }
 
     Signal<std::string> animation_started;

@@ -26,7 +26,10 @@ bool drawn_above(const Control* a, const Control* b) {
 
 // --- Control ---
 
-Control::Control(std::string name) : Node2D(std::move(name)) { hook_tree_signals(); }
+Control::Control(std::string name) : Node2D(std::move(name)) {
+    is_control_ = true;
+    hook_tree_signals();
+}
 
 Control::Control(const Control& o)
     : Node2D(o), mouse_filter(o.mouse_filter), focus_on_click(o.focus_on_click), size_(o.size_) {

@@ -135,6 +135,8 @@ public:
     uint64_t tree_order() const { return order_key_; }
     /// A Node2D (drawn, with a transform); cheaper to ask than a cast.
     bool is_canvas_item() const { return is_canvas_item_; }
+    /// A Control (a rect that lays out and takes the mouse); cheaper to ask than a cast.
+    bool is_control() const { return is_control_; }
     /// A CanvasLayer; asked once with a cast, then remembered (a node's class never changes).
     bool is_canvas_layer() const {
         if (canvas_layer_ < 0) canvas_layer_ = ask_canvas_layer() ? 1 : 0;
@@ -195,6 +197,7 @@ protected:
 private:
     friend class SceneTree;
     friend class Node2D;
+    friend class Control;
     friend class ResourceRegistry;  // puts back a kept node as built
     template <class T>
     friend class Ref;
@@ -246,6 +249,7 @@ private:
     bool wants_time_ = false;
     bool time_early_ = false;
     bool is_canvas_item_ = false;
+    bool is_control_ = false;
     mutable int8_t canvas_layer_ = -1;  // whether this is a CanvasLayer: -1 not asked yet
     // Which of the tree's frame lists hold this node (kListed once the lists know it at all).
     uint8_t listed_ = 0;

@@ -56,9 +56,11 @@ void ResourceRegistry::pool(const std::string& path, Reset reset, size_t keep) {
 
 bool ResourceRegistry::renew(Node& n, const Node& built, Node& top, const Node& built_top) {
     if (n.children_.size() != built.children_.size()) return false;
-    n.anchor_->node = nullptr;  // every old ref to it dies
-    n.anchor_ = std::make_shared<detail::Anchor>();
-    n.anchor_->node = &n;
+    // Every old ref to it dies; the next one taken makes a fresh handle (a part nobody held has none).
+    if (n.anchor_) {
+        n.anchor_->node = nullptr;
+        n.anchor_.reset();
+    }
     n.name_ = built.name_;
     n.groups_ = built.groups_;
     n.owner_ = Ref<Node>();

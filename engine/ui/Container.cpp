@@ -29,7 +29,8 @@ std::vector<Container::Entry> Container::signature() const {
 bool Container::signature_changed() const {
     size_t k = 0;
     for (auto& c : children())
-        if (auto* ctl = dynamic_cast<Control*>(c.get())) {
+        if (c->is_control()) {
+            auto* ctl = static_cast<Control*>(c.get());
             Entry e(ctl, ctl->visible() && !ctl->is_queued_for_deletion(), ctl->size());
             if (k >= sig_.size() || sig_[k] != e) return true;
             ++k;

@@ -38,7 +38,7 @@ void 射手切换动画(eng::AnimationPlayer* ap, bool 有僵尸) {
     if (ap->current_animation() != 要) ap->play(要);
 }
 
-eng::AnimationPlayer* 父窗口射手头::动画() const { return get<eng::AnimationPlayer>("AnimationPlayer"); }
+eng::AnimationPlayer* 父窗口射手头::动画() const { return 动画_.找(*this, "AnimationPlayer"); }
 
 void 父窗口射手头::on_ready() {
     if (auto* ap = 动画()) ap->play("摇摆");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/AnimationPlayer.h"
+#include "game/battle/找过的节点.h"
 #include "game/plants/父植物.h"
 
 /// An open window (起, 止) of animation time and what it does when crossed.
@@ -109,4 +110,5 @@ protected:
 
 private:
     动画位置跟踪 跟踪_;
+    mutable 找过的节点<eng::AnimationPlayer> 动画_;  // asked for every frame
 };

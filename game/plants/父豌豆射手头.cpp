@@ -10,8 +10,8 @@
 #include "game/plants/射击窗口.h"
 #include "game/plants/出弹.h"
 
-eng::AnimationPlayer* 父豌豆射手头::动画() const { return get<eng::AnimationPlayer>("AnimationPlayer"); }
-eng::ProgressBar* 父豌豆射手头::冷却进度条() const { return get<eng::ProgressBar>("冷却进度条"); }
+eng::AnimationPlayer* 父豌豆射手头::动画() const { return 动画_.找(*this, "AnimationPlayer"); }
+eng::ProgressBar* 父豌豆射手头::冷却进度条() const { return 冷却进度条_.找(*this, "冷却进度条"); }
 
 void 父豌豆射手头::on_ready() {
     if (auto* 主 = dynamic_cast<战场对象*>(owner())) 行数 = 主->行数;
@@ -57,7 +57,7 @@ void 父豌豆射手头::on_process(double) {
     if (!ap) return;
     const double p = ap->current_position();
     当前动画位置 = p;
-    if (ap->current_animation() == "攻击") {
+    if (ap->current_is("攻击")) {
         if (p > 1 && !已攻击) {
             已攻击 = true;
             if (auto* 声 = get<eng::AudioPlayer>("发射")) 声->play();

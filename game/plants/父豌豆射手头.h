@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/AnimationPlayer.h"
+#include "game/battle/找过的节点.h"
 #include "game/plants/父植物.h"
 
 namespace eng {
@@ -61,6 +62,9 @@ protected:
 
 private:
     void _发射一颗();
+    // Asked for every frame.
+    mutable 找过的节点<eng::AnimationPlayer> 动画_;
+    mutable 找过的节点<eng::ProgressBar> 冷却进度条_;
 };
 
 /// The snow pea's head (also the head of the snow-pea lawnmower).

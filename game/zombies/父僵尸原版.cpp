@@ -1,6 +1,8 @@
 #include "game/zombies/父僵尸原版.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <numbers>
 #include <set>
@@ -66,13 +68,8 @@ void hide_looks(eng::Node* container) {
     僵尸阵营 = true;
 }
 
-eng::AnimationPlayer* 父僵尸原版::动画() const {
-    // Looked up once: the rig asks for its player several times a frame.
-    if (动画_.形状 == subtree_version()) return 动画_.播放器;
-    动画_.播放器 = get<eng::AnimationPlayer>("AnimationPlayer");
-    动画_.形状 = subtree_version();
-    return 动画_.播放器;
-}
+// Looked up once: the rig asks for its player several times a frame.
+eng::AnimationPlayer* 父僵尸原版::动画() const { return 动画_.找(*this, "AnimationPlayer"); }
 eng::Area* 父僵尸原版::身体区域() const { return get<eng::Area>("Area父僵尸"); }
 
 std::string 父僵尸原版::当前动画() const {
@@ -162,8 +159,13 @@ void 父僵尸原版::_随机动画速度() {
 void 父僵尸原版::_移动(double t) {
     auto* ap = 动画();
     double 动画速度 = ap ? ap->speed_scale() : 1.0;
-    double 弧度 = 移动角度 * std::numbers::pi / 180.0;
-    eng::Vec2 方向{std::cos(弧度), std::sin(弧度)};
+    if (!有方向_ || std::bit_cast<uint64_t>(方向角_) != std::bit_cast<uint64_t>(移动角度)) {
+        double 弧度 = 移动角度 * std::numbers::pi / 180.0;
+        方向_ = {std::cos(弧度), std::sin(弧度)};
+        方向角_ = 移动角度;
+        有方向_ = true;
+    }
+    eng::Vec2 方向 = 方向_;
     if (魅惑状态) 方向 = -方向;
     set_position(position() + 方向 * (移动速度 * t * Mk::僵尸移动倍率常数 * 动画速度));
 }
@@ -210,10 +212,9 @@ void 父僵尸原版::_按窗口咬(double p, const 咬窗口& 第一口, const 
 void 父僵尸原版::_行走和吃变速(double 吃倍数) {
     auto* ap = 动画();
     if (!ap) return;
-    const std::string& 现在 = ap->current_animation();
     const double f = 随机动画倍率 * 属性变速倍率;
-    if (现在 == 行走类型) ap->set_speed_scale(f);
-    else if (现在 == 吃类型) ap->set_speed_scale(f * 吃倍数);
+    if (ap->current_is(行走类型)) ap->set_speed_scale(f);
+    else if (ap->current_is(吃类型)) ap->set_speed_scale(f * 吃倍数);
 }
 
 eng::AnimationPlayer* 父僵尸原版::_帧开始(double 掉头每帧掉血) {
@@ -228,11 +229,10 @@ eng::AnimationPlayer* 父僵尸原版::_帧开始(double 掉头每帧掉血) {
 void 父僵尸原版::_原版帧(double delta, double 掉头每帧掉血, bool (*滑行窗口)(double)) {
     auto* ap = _帧开始(掉头每帧掉血);
     if (!ap) return;
-    const std::string 现在 = ap->current_animation();
     const double p = 当前动画位置;
-    if (现在 == 行走类型) {
+    if (ap->current_is(行走类型)) {
         if (滑行窗口(p)) _移动(delta);
-    } else if (现在 == 吃类型) {
+    } else if (ap->current_is(吃类型)) {
         _按窗口咬(p, {1, 1.1, 1.2}, {2.75, 2.85, 2.95});
     }
 }

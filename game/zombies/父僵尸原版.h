@@ -16,6 +16,7 @@
 #include "game/battle/出怪.h"
 #include "game/battle/可受伤.h"
 #include "game/battle/战场对象.h"
+#include "game/battle/找过的节点.h"
 #include "game/zombies/敌人状态.h"
 
 class 父植物头;
@@ -25,9 +26,25 @@ class 父僵尸原版 : public eng::Node2D, public 战场对象, public 可受�
 public:
     explicit 父僵尸原版(std::string name = "父僵尸原版");
 
+    // What every frame reads sits together, right after the status fields.
+    std::string 行走类型 = "行走";  ///< of the record
+    std::string 吃类型 = "吃";      ///< of the record
+    double 移动速度 = 20.8;         ///< of the record
+    double 移动角度 = 180;
+    double 随机动画倍率 = 1;
+    double 当前动画位置 = 0;
+    bool 已攻击 = false;
+    bool 掉头状态 = false;
+
+private:
+    mutable 找过的节点<eng::AnimationPlayer> 动画_;
+    // The walk's direction at 方向角_ degrees, worked out again only when the angle changes.
+    bool 有方向_ = false;
+    double 方向角_ = 0;
+    eng::Vec2 方向_;
+
+public:
     // --- record set per kind ---
-    std::string 行走类型 = "行走";
-    std::string 吃类型 = "吃";
     std::string 攻击类型 = "攻击";
     std::string 黑化类型 = "普通僵尸黑化";
     std::string 倒下类型 = "普通僵尸倒下";
@@ -40,7 +57,6 @@ public:
     bool 是否换头 = false;
     int 最大血量 = 270;
     int 血量 = 270;
-    double 移动速度 = 20.8;
     bool 有影子 = true;
     int 饰品1血量 = 0, 饰品1最大血量 = 0, 饰品2血量 = 0, 饰品2最大血量 = 0;
     int 攻击力 = 60;
@@ -55,12 +71,8 @@ public:
 
     // --- run-time fields ---
     eng::Ref<eng::Node> 当前植物;
-    bool 已攻击 = false;
-    double 移动角度 = 180;
-    bool 掉手状态 = false, 掉头状态 = false, 掉饰品1状态 = false, 掉饰品2状态 = false;
+    bool 掉手状态 = false, 掉饰品1状态 = false, 掉饰品2状态 = false;
     double 移动速度初始 = 0, 动画速度初始 = 1;
-    double 随机动画倍率 = 1;
-    double 当前动画位置 = 0;
     /// The slow now running (its source's factor and tint).
     double 当前减速倍率 = 0.5;
     eng::Color 当前减速染色 = eng::Color::rgb8(48, 101, 255, 255);
@@ -159,14 +171,4 @@ private:
     bool _掉头后掉血(double 每帧);
     bool 已缩放_ = false;
     bool 已移除_ = false;
-    // The player, found again only when the zombie's own subtree changed shape (it cannot go
-    // without that).
-    struct 找过的播放器 {
-        eng::AnimationPlayer* 播放器 = nullptr;
-        uint64_t 形状 = ~0ull;
-        找过的播放器() = default;
-        找过的播放器(const 找过的播放器&) {}  // a copy finds its own
-        找过的播放器& operator=(const 找过的播放器&) { return *this; }
-    };
-    mutable 找过的播放器 动画_;
 };

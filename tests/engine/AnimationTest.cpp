@@ -248,6 +248,31 @@ TEST(AnimationPlayer, TrackFindsAReplacedPartOfTheSameName) {
     EXPECT_EQ(arm2->position(), (Vec2{0, 0}));
 }
 
+TEST(AnimationPlayer, APlayerMovedToAnotherRigOrGivenAnotherRootDrivesThatOne) {
+    AnimFixture f;
+    Animation a(1.0, true);
+    a.position_track("arm").key(0, Vec2{5, 5}).key(1, Vec2{5, 5});
+    f.player->add_animation("走", std::move(a));
+    auto* arm = f.head->make_child<Node2D>("arm");
+    auto* other = f.root()->make_child<Node2D>("other");
+    auto* other_arm = other->make_child<Node2D>("arm");
+    f.player->play("走");
+    f.step(1);
+    EXPECT_EQ(arm->position(), (Vec2{5, 5}));
+    f.player->reparent(other);
+    f.step(1);
+    EXPECT_EQ(other_arm->position(), (Vec2{5, 5}));
+    arm->set_position({0, 0});
+    other_arm->set_position({0, 0});
+    f.player->set_root_path("../..");  // the lawn: it has no arm
+    f.step(1);
+    EXPECT_EQ(other_arm->position(), (Vec2{0, 0}));
+    f.player->set_root_path("..");
+    f.step(1);
+    EXPECT_EQ(other_arm->position(), (Vec2{5, 5}));
+    EXPECT_EQ(arm->position(), (Vec2{0, 0}));
+}
+
 // A crowd's rigs build equal animations: each must still drive its own rig at its own pace, and
 // animations that differ in a bit (the sign of a zero turn) stay apart.
 TEST(AnimationPlayer, EqualAnimationsOfManyRigsDriveEachItsOwnRig) {

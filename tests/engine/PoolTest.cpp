@@ -97,6 +97,19 @@ TEST(Pool, AFreedNodeComesBackAsNewAndCarriesNothingFromItsLastLife) {
     EXPECT_EQ(heard, 0);  // listeners of its last life hear nothing of this one
 }
 
+TEST(Pool, ANodeNobodyEverReferredToComesBackToo) {
+    PoolFixture f;
+    Burst* b = f.add();
+    b->queue_free();
+    f.step(1);
+    auto again = f.tree->resources().instantiate("burst");
+    ASSERT_EQ(again.get(), b);
+    Ref<Node> spark = b->child(0)->ref();
+    f.root()->add_child(std::move(again));
+    EXPECT_TRUE(spark.is_valid());
+    EXPECT_EQ(b->readies, 2);
+}
+
 TEST(Pool, ANodeWhoseChildrenChangedIsDestroyedAndAFreshOneBuilt) {
     PoolFixture f;
     Burst* b = f.add();
