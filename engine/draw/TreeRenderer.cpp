@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/core/Node2D.h"
 #include "engine/core/SceneTree.h"
@@ -10,6 +11,7 @@ namespace eng {
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
+constexpr size_t kShapesAhead = 6;
 
 double cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 
@@ -84,8 +86,15 @@ size_t codepoints(const std::string& s) {
     return n;
 }
 
+/// The lines collect() reads of a node: its frame fields, a Node2D's transform and state, and
+/// its look.
+void prefetch_node(const Node* n) {
+    Node::prefetch_frame_fields(n);
+    __builtin_prefetch(reinterpret_cast<const char*>(n) + sizeof(Node) + 128);
+}
+
 /// A box in the look's own units that holds everything it draws (texts by a generous estimate).
-Rect2 look_bounds(const Look& look) {
+Rect2 look_bounds(const Shape* shapes, size_t count) {
     double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
     auto add = [&](double ax, double ay, double bx, double by) {
         x0 = std::min(x0, ax);
@@ -93,7 +102,7 @@ Rect2 look_bounds(const Look& look) {
         x1 = std::max(x1, bx);
         y1 = std::max(y1, by);
     };
-    for (const Shape& sh : look.shapes) {
+    for (const Shape& sh : std::span(shapes, count)) {
         double g = sh.outline_width;
         switch (sh.kind) {
         case ShapeKind::Rect:
@@ -129,8 +138,8 @@ Rect2 look_bounds(const Look& look) {
 }
 } // namespace
 
-bool TreeRenderer::outside_view(const Look& look, const Transform2D& m) const {
-    Rect2 b = look_bounds(look);
+bool TreeRenderer::outside_view(const Item& it, const Transform2D& m) const {
+    Rect2 b = look_bounds(it.shapes, it.shape_count);
     Vec2 c[4] = {m.xform(b.pos), m.xform({b.end().x, b.pos.y}), m.xform(b.end()), m.xform({b.pos.x, b.end().y})};
     double x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
     for (Vec2 p : c) {
@@ -159,10 +168,18 @@ void TreeRenderer::collect(const Node* n, const Ctx& ctx) {
         mine.mod = ctx.mod * n2->modulate();
         mine.z = n2->z_index() + (n2->z_as_relative() ? ctx.z : 0);
         if (!n2->look.empty())
-            items_.push_back({n2, mine.xf, mine.mod * n2->self_modulate(), mine.layer, mine.z, order_++,
-                              mine.layer_offset, mine.world});
+            items_.push_back({n2, n2->look.shapes.data(), mine.xf, mine.mod * n2->self_modulate(), mine.layer, mine.z,
+                              order_++, static_cast<uint32_t>(n2->look.shapes.size()), mine.layer_offset, mine.world});
     }
-    for (const auto& c : n->children()) collect(c.get(), mine);
+    // A crowd's nodes are scattered in memory: ask for the next siblings' lines while this one's
+    // subtree is walked.
+    const auto& kids = n->children();
+    constexpr size_t kAhead = 3;
+    for (size_t i = 0; i < kids.size() && i < kAhead; ++i) prefetch_node(kids[i].get());
+    for (size_t i = 0; i < kids.size(); ++i) {
+        if (i + kAhead < kids.size()) prefetch_node(kids[i + kAhead].get());
+        collect(kids[i].get(), mine);
+    }
 }
 
 void TreeRenderer::draw(SceneTree& tree, Canvas& canvas) {
@@ -211,11 +228,19 @@ void TreeRenderer::draw(SceneTree& tree, Canvas& canvas) {
         canvas.clear({0, 0, 0, 1});
     }
     canvas.set_clip(&view);
-    for (const Item& it : items_) {
+    for (size_t i = 0; i < items_.size(); ++i) {
+        // Looks come in draw order, not memory order: ask for the shapes a few looks ahead.
+        if (i + kShapesAhead < items_.size()) {
+            const Item& ahead = items_[i + kShapesAhead];
+            const char* p = reinterpret_cast<const char*>(ahead.shapes);
+            size_t bytes = std::min<size_t>(ahead.shape_count * sizeof(Shape), 1024);
+            for (size_t k = 0; k < bytes; k += 64) __builtin_prefetch(p + k);
+        }
+        const Item& it = items_[i];
         Transform2D m = to_pixels(it);
         // What lies wholly outside the view is never turned into outlines and rows.
-        if (outside_view(it.node->look, m)) continue;
-        draw_look(it.node->look, m, it.color, canvas);
+        if (outside_view(it, m)) continue;
+        draw_look(std::span(it.shapes, it.shape_count), m, it.color, canvas);
     }
     flush(canvas);
     canvas.set_clip(nullptr);
@@ -353,6 +378,7 @@ void TreeRenderer::send_spans(Color c, Canvas& canvas) {
 
 void TreeRenderer::scan_convex(const Vec2* p, size_t n, std::vector<PixelRect>& out) {
     // A row crosses a convex outline in one run: its ends are the leftmost and rightmost crossings.
+    // Each edge visits only the rows it crosses, so a thin stroke's quad costs its own rows.
     double min_y = p[0].y, max_y = p[0].y;
     for (size_t i = 1; i < n; ++i) {
         min_y = std::min(min_y, p[i].y);
@@ -360,18 +386,38 @@ void TreeRenderer::scan_convex(const Vec2* p, size_t n, std::vector<PixelRect>& 
     }
     int j0 = std::max(clip_.y, static_cast<int>(std::ceil(min_y - 0.5)));
     int j1 = std::min(clip_.y + clip_.h, static_cast<int>(std::ceil(max_y - 0.5)));
+    if (j1 <= j0) return;
+    const size_t rows = static_cast<size_t>(j1 - j0);
+    if (row_lo_.size() < rows) {
+        row_lo_.resize(rows);
+        row_hi_.resize(rows);
+    }
+    std::fill_n(row_lo_.begin(), rows, 1e300);
+    std::fill_n(row_hi_.begin(), rows, -1e300);
+    // The first row in j0..j1 whose centre lies at or below y (pixel centres are j + 0.5).
+    auto first_row_at = [&](double y) {
+        int j = static_cast<int>(std::clamp(std::ceil(y - 0.5), static_cast<double>(j0), static_cast<double>(j1)));
+        while (j > j0 && j - 1 + 0.5 >= y) --j;
+        while (j < j1 && j + 0.5 < y) ++j;
+        return j;
+    };
+    for (size_t i = 0; i < n; ++i) {
+        Vec2 a = p[i], b = p[i + 1 < n ? i + 1 : 0];
+        if (a.y == b.y || !std::isfinite(a.y) || !std::isfinite(b.y)) continue;
+        if (a.y > b.y) std::swap(a, b);
+        const double dx = b.x - a.x, dy = b.y - a.y;
+        // Rows with a.y <= centre < b.y.
+        for (int j = first_row_at(a.y), end = first_row_at(b.y); j < end; ++j) {
+            double yc = j + 0.5;
+            double x = a.x + (yc - a.y) * dx / dy;
+            size_t r = static_cast<size_t>(j - j0);
+            row_lo_[r] = std::min(row_lo_[r], x);
+            row_hi_[r] = std::max(row_hi_[r], x);
+        }
+    }
     size_t first = out.size();
     for (int j = j0; j < j1; ++j) {
-        double yc = j + 0.5, lo = 1e300, hi = -1e300;
-        for (size_t i = 0; i < n; ++i) {
-            Vec2 a = p[i], b = p[i + 1 < n ? i + 1 : 0];
-            if (a.y == b.y) continue;
-            if (a.y > b.y) std::swap(a, b);
-            if (yc < a.y || yc >= b.y) continue;
-            double x = a.x + (yc - a.y) * (b.x - a.x) / (b.y - a.y);
-            lo = std::min(lo, x);
-            hi = std::max(hi, x);
-        }
+        double lo = row_lo_[static_cast<size_t>(j - j0)], hi = row_hi_[static_cast<size_t>(j - j0)];
         if (lo > hi) continue;
         int x0 = std::max(clip_.x, static_cast<int>(std::ceil(lo - 0.5)));
         int x1 = std::min(clip_.x + clip_.w, static_cast<int>(std::ceil(hi - 0.5)));
@@ -453,7 +499,7 @@ void TreeRenderer::scan(const Vec2* p, size_t n, std::vector<PixelRect>& out) {
 }
 
 bool TreeRenderer::covers_view(const Item& it, const Transform2D& m) const {
-    const Shape& s = it.node->look.shapes.front();
+    const Shape& s = it.shapes[0];
     Color c = s.fill * it.color;
     if (s.kind != ShapeKind::Rect || !s.filled || c.a < 0.999f) return false;
     if (std::abs(m.x.y) > 1e-9 || std::abs(m.y.x) > 1e-9) return false;
@@ -463,11 +509,11 @@ bool TreeRenderer::covers_view(const Item& it, const Transform2D& m) const {
     return x0 <= clip_.x + 0.5 && y0 <= clip_.y + 0.5 && x1 > clip_.x + clip_.w - 0.5 && y1 > clip_.y + clip_.h - 0.5;
 }
 
-void TreeRenderer::draw_look(const Look& look, const Transform2D& m, Color multiply, Canvas& canvas) {
+void TreeRenderer::draw_look(std::span<const Shape> shapes, const Transform2D& m, Color multiply, Canvas& canvas) {
     ++stats_.looks;
     double lin = std::sqrt(std::abs(m.determinant()));
     bool upright = std::abs(m.x.y) < 1e-9 && std::abs(m.y.x) < 1e-9;
-    for (const Shape& s : look.shapes) {
+    for (const Shape& s : shapes) {
         Color fill = s.fill * multiply;
         Color line = s.outline * multiply;
         bool has_fill = s.filled && fill.a > 0.002f;

@@ -6,6 +6,7 @@
 // Text shapes: without a box, `pos` is the top of the first line at its left, centre or right end
 // (by `align`); with a box, the text is aligned in the box, wrapped at its width and centred in its height.
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/Look.h"
@@ -36,10 +37,11 @@ public:
 private:
     struct Item {
         const Node2D* node;
+        const Shape* shapes;  // the look's, read where the node is walked
         Transform2D xf;  // to the node's canvas (world or its layer's view)
         Color color;
         int layer, z;
-        uint32_t order;
+        uint32_t order, shape_count;
         Vec2 layer_offset;
         bool world;
     };
@@ -53,8 +55,8 @@ private:
     void collect(const Node* n, const Ctx& ctx);
     bool covers_view(const Item& it, const Transform2D& to_pixels) const;
     /// Whether nothing of the look can reach the view's pixels.
-    bool outside_view(const Look& look, const Transform2D& to_pixels) const;
-    void draw_look(const Look& look, const Transform2D& to_pixels, Color multiply, Canvas& canvas);
+    bool outside_view(const Item& it, const Transform2D& to_pixels) const;
+    void draw_look(std::span<const Shape> shapes, const Transform2D& to_pixels, Color multiply, Canvas& canvas);
     void flush(Canvas& canvas);
     int add_vertex(Vec2 p, const Vertex& col);
     void tri(int a, int b, int c);
@@ -82,6 +84,7 @@ private:
     std::vector<Vec2> pts_;  // scratch
     std::vector<PixelRect> spans_;
     std::vector<double> xs_;
+    std::vector<double> row_lo_, row_hi_;  // scan_convex: each row's leftmost and rightmost crossing
     struct Edge {
         double y0, y1, x_at_0, slope;  // x = x_at_0 + y * slope for y0 <= y < y1
     };

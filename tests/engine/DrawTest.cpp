@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <vector>
 
 #include "engine/backend/sdl/FramePacer.h"
 #include "engine/backend/sdl/OffscreenTarget.h"
@@ -282,6 +283,47 @@ TEST(LabelDrawTest, ScaledAndSwayingLabelsLandOnRowsAsTheRendererDrawsThem) {
             }
         EXPECT_GT(lit, 400) << "the labels should be drawn";
         EXPECT_EQ(differing, 0);
+    }
+}
+
+// Translucent rows on a pixel-row target mix in 8 bits, (src * a + dst * (255 - a) + 127) / 255 per
+// colour and a + (dst * (255 - a) + 127) / 255 for alpha, the same on every pixel of a row of any length.
+TEST(RowFillTest, TranslucentRowsMixEveryPixelAlikeWhateverTheirLength) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_Init(0);
+    OffscreenTarget t(40, 16, true);
+    ASSERT_TRUE(t.ok());
+    SDL_Surface* s = t.surface();
+    auto at = [&](int x, int y) -> uint32_t& {
+        return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch)[x];
+    };
+    auto backdrop = [](int x, int y) {
+        uint32_t v = static_cast<uint32_t>(x * 97 + y * 31) * 2654435761u;
+        return v | (y % 3 == 0 ? 0xFF000000u : 0);  // some rows opaque, others with any alpha
+    };
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 40; ++x) at(x, y) = backdrop(x, y);
+    // One row per length, 1 to 15 pixels, starting at odd and even columns.
+    std::vector<PixelRect> rows;
+    for (int y = 0; y < 15; ++y) rows.push_back({3 + y % 2, y, y + 1, 1});
+    for (uint8_t a : {1, 77, 128, 254}) {
+        Vertex c;
+        c.r = 250, c.g = 3, c.b = 128, c.a = a;
+        t.canvas().set_clip(nullptr);
+        t.canvas().fill_rects(rows.data(), rows.size(), c, true);
+        int wrong = 0;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 40; ++x) {
+                uint32_t d = backdrop(x, y), want = d;
+                if (y < 15 && x >= rows[y].x && x < rows[y].x + rows[y].w) {
+                    auto mix = [&](uint32_t src, int shift) { return (src * a + ((d >> shift) & 255) * (255 - a) + 127) / 255; };
+                    want = ((a + ((d >> 24) * (255u - a) + 127) / 255) << 24) | (mix(c.r, 16) << 16) | (mix(c.g, 8) << 8) |
+                           mix(c.b, 0);
+                }
+                wrong += at(x, y) != want;
+                at(x, y) = d;
+            }
+        EXPECT_EQ(wrong, 0) << "alpha " << int(a);
     }
 }
 

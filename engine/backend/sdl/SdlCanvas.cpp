@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace eng {
 
@@ -54,6 +57,50 @@ private:
     mutable uint64_t clock = 0;
 };
 
+/// SDL's pixel-alpha blit of `n` ARGB pixels from `s` onto `d`: transparent ones leave the
+/// pixel, opaque ones replace it, the rest mix each channel as (s * a >> 8) + (d * (255 - a) >> 8)
+/// with an alpha source of 255.
+void blend_plain_row(const Uint32* s, Uint32* d, int n) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u)), top = _mm_set1_epi32(255);
+    for (; x + 4 <= n; x += 4) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
+        const __m128i a = _mm_srli_epi32(p, 24);
+        const __m128i none = _mm_cmpeq_epi32(a, zero);
+        if (_mm_movemask_epi8(none) == 0xFFFF) continue;
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
+        const __m128i from = _mm_or_si128(p, opaque);
+        const __m128i a2 = _mm_or_si128(a, _mm_slli_epi32(a, 16));  // each pixel's alpha in both halves
+        auto mix = [&](__m128i f, __m128i dv, __m128i al) {
+            return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(f, al), 8),
+                                 _mm_srli_epi16(_mm_mullo_epi16(dv, _mm_sub_epi16(full, al)), 8));
+        };
+        const __m128i lo = mix(_mm_unpacklo_epi8(from, zero), _mm_unpacklo_epi8(v, zero), _mm_unpacklo_epi32(a2, a2));
+        const __m128i hi = mix(_mm_unpackhi_epi8(from, zero), _mm_unpackhi_epi8(v, zero), _mm_unpackhi_epi32(a2, a2));
+        const __m128i mixed = _mm_packus_epi16(lo, hi);
+        const __m128i whole = _mm_cmpeq_epi32(a, top);
+        const __m128i out = _mm_or_si128(_mm_or_si128(_mm_and_si128(none, v), _mm_and_si128(whole, p)),
+                                         _mm_andnot_si128(_mm_or_si128(none, whole), mixed));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), out);
+    }
+#endif
+    for (; x < n; ++x) {
+        const Uint32 p = s[x], v = d[x];
+        const Uint32 a = p >> 24, inv = 255 - a;
+        if (a == 0) continue;
+        if (a == 255) {
+            d[x] = p;
+            continue;
+        }
+        auto mix = [&](int shift, Uint32 from) {
+            return ((((from >> shift) & 255) * a) >> 8) + ((((v >> shift) & 255) * inv) >> 8);
+        };
+        d[x] = (mix(24, 0xFF000000u) << 24) | (mix(16, p) << 16) | (mix(8, p) << 8) | mix(0, p);
+    }
+}
+
 /// Blends an ARGB image tinted by `c` into `dst` at (left, top), wholly inside it, with the
 /// arithmetic of SDL's own blits (its pixel-alpha blit when nothing tints, its modulate-and-blend
 /// blit otherwise), so a label comes out exactly as the renderer would copy it.
@@ -64,21 +111,13 @@ void blit_tinted(const SDL_Surface* img, SDL_Surface* dst, int left, int top, co
     for (int y = 0; y < img->h; ++y) {
         auto* d = reinterpret_cast<Uint32*>(dbase + static_cast<ptrdiff_t>(top + y) * dst->pitch) + left;
         auto* s = reinterpret_cast<const Uint32*>(sbase + static_cast<ptrdiff_t>(y) * img->pitch);
+        if (plain) {
+            blend_plain_row(s, d, img->w);
+            continue;
+        }
         for (int x = 0; x < img->w; ++x) {
             const Uint32 p = s[x], v = d[x];
-            if (plain) {
-                const Uint32 a = p >> 24, inv = 255 - a;
-                if (a == 0) continue;
-                if (a == 255) {
-                    d[x] = p;
-                    continue;
-                }
-                auto mix = [&](int shift, Uint32 from) {
-                    return ((((from >> shift) & 255) * a) >> 8) + ((((v >> shift) & 255) * inv) >> 8);
-                };
-                d[x] = (mix(24, 0xFF000000u) << 24) | (mix(16, p) << 16) | (mix(8, p) << 8) | mix(0, p);
-                continue;
-            }
+            if ((p >> 24) == 0) continue;  // leaves the pixel as it is in SDL's arithmetic too
             Uint32 sa = ((p >> 24) * c.a) / 255;
             Uint32 sr = (((p >> 16) & 255) * c.r) / 255, sg = (((p >> 8) & 255) * c.g) / 255, sb = ((p & 255) * c.b) / 255;
             if (sa < 255) {
@@ -91,6 +130,40 @@ void blit_tinted(const SDL_Surface* img, SDL_Surface* dst, int left, int top, co
             const Uint32 db = sb + inv * (v & 255) / 255, da = sa + inv * (v >> 24) / 255;
             d[x] = (da << 24) | (dr << 16) | (dg << 8) | db;
         }
+    }
+}
+/// Source-over of one colour on `n` pixels in 8 bits, as SDL's blend mode does it:
+/// dst = (src * a + dst * (255 - a) + 127) / 255 per colour, and a + (dst * (255 - a) + 127) / 255
+/// for alpha; `sr`, `sg`, `sb` are the colour already multiplied by `a`.
+void blend_row(Uint32* row, int n, Uint32 sr, Uint32 sg, Uint32 sb, Uint32 a) {
+    const Uint32 inv = 255 - a;
+    int x = 0;
+#if defined(__SSE2__)
+    // Four pixels at a time in 16-bit lanes; every sum stays below 65025 + 128, where
+    // (t + (t >> 8)) >> 8 with t = v + 128 is exactly (v + 127) / 255.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i src = _mm_set_epi16(0, static_cast<short>(sr), static_cast<short>(sg), static_cast<short>(sb), 0,
+                                      static_cast<short>(sr), static_cast<short>(sg), static_cast<short>(sb));
+    const __m128i alpha = _mm_set_epi16(static_cast<short>(a), 0, 0, 0, static_cast<short>(a), 0, 0, 0);
+    const __m128i keep = _mm_set1_epi16(static_cast<short>(inv)), half = _mm_set1_epi16(128);
+    auto mix = [&](__m128i d) {
+        __m128i t = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(d, keep), src), half);
+        return _mm_add_epi16(_mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8), alpha);
+    };
+    for (; x + 4 <= n; x += 4) {
+        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+        __m128i lo = mix(_mm_unpacklo_epi8(d, zero)), hi = mix(_mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; x < n; ++x) {
+        Uint32 d = row[x];
+        Uint32 dr = (d >> 16) & 255, dg = (d >> 8) & 255, db = d & 255, da = d >> 24;
+        dr = (sr + dr * inv + 127) / 255;
+        dg = (sg + dg * inv + 127) / 255;
+        db = (sb + db * inv + 127) / 255;
+        da = a + (da * inv + 127) / 255;
+        row[x] = (da << 24) | (dr << 16) | (dg << 8) | db;
     }
 }
 } // namespace
@@ -183,7 +256,7 @@ void SdlCanvas::fill_rects(const PixelRect* r, size_t count, const Vertex& c, bo
     const Uint32 a = blend ? c.a : 255;
     const Uint32 solid = (a << 24) | (Uint32(c.r) << 16) | (Uint32(c.g) << 8) | c.b;
     // Source-over in 8 bits: dst = src * a + dst * (1 - a), as SDL's blend mode does it.
-    const Uint32 sr = c.r * a, sg = c.g * a, sb = c.b * a, inv = 255 - a;
+    const Uint32 sr = c.r * a, sg = c.g * a, sb = c.b * a;
     auto* base = static_cast<Uint8*>(direct_->pixels);
     for (size_t i = 0; i < count; ++i) {
         int x0 = std::max(r[i].x, bounds.x), x1 = std::min(r[i].x + r[i].w, bounds.x + bounds.w);
@@ -195,15 +268,7 @@ void SdlCanvas::fill_rects(const PixelRect* r, size_t count, const Vertex& c, bo
                 std::fill(row, row + (x1 - x0), solid);
                 continue;
             }
-            for (int x = x0; x < x1; ++x, ++row) {
-                Uint32 d = *row;
-                Uint32 dr = (d >> 16) & 255, dg = (d >> 8) & 255, db = d & 255, da = d >> 24;
-                dr = (sr + dr * inv + 127) / 255;
-                dg = (sg + dg * inv + 127) / 255;
-                db = (sb + db * inv + 127) / 255;
-                da = a + (da * inv + 127) / 255;
-                *row = (da << 24) | (dr << 16) | (dg << 8) | db;
-            }
+            blend_row(row, x1 - x0, sr, sg, sb, a);
         }
     }
 }
