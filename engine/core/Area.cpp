@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "engine/core/Camera.h"
 #include "engine/core/Control.h"
@@ -21,36 +22,16 @@ constexpr double kGridReach = 1e5;
 /// Local transform, as the node keeps it.
 const Transform2D& local_xf(const Node2D* n) { return n->transform(); }
 
-/// The node's canvas transform, whether it lives in a canvas layer, and whether a Disabled mode
-/// takes it out of the world, found in one walk up the tree.
+/// Where a node lies for the collision step: its canvas transform, the canvas layer it lives in
+/// (null for the world) and whether a Disabled mode takes it out of the world.
 struct Where {
     Transform2D xf;
-    bool in_layer = false;
-    Vec2 layer_offset;
+    const CanvasLayer* layer = nullptr;
     bool disabled = false;
 };
 
-Where locate(const Node2D* n) {
-    Where w;
-    w.xf = local_xf(n);
-    bool mode_known = n->process_mode() != ProcessMode::Inherit;
-    w.disabled = n->process_mode() == ProcessMode::Disabled;
-    bool xf_done = false;
-    for (const Node* p = n->parent(); p && !(xf_done && mode_known); p = p->parent()) {
-        if (!mode_known && p->process_mode() != ProcessMode::Inherit) {
-            mode_known = true;
-            w.disabled = p->process_mode() == ProcessMode::Disabled;
-        }
-        if (xf_done) continue;
-        if (p->is_canvas_item()) {
-            w.xf = local_xf(static_cast<const Node2D*>(p)) * w.xf;
-        } else if (p->is_canvas_layer()) {
-            w.in_layer = true;
-            w.layer_offset = static_cast<const CanvasLayer*>(p)->offset;
-            xf_done = true;
-        }
-    }
-    return w;
+Where locate(const Node2D* n, const CanvasLayer* layer, const SceneTree* tree) {
+    return {n->global_transform(), layer, tree ? tree->disabled_by_mode(n) : n->is_disabled_by_mode()};
 }
 
 bool wants(const Area* a, const Area* b) {
@@ -142,7 +123,7 @@ CollisionShape::CollisionShape(const CollisionShape& o)
 CollisionShape::~CollisionShape() {
     if (!area_) return;
     std::erase(area_->shapes_, this);
-    if (area_->slot_ >= 0 && area_->tree()) area_->tree()->collision().shapes_changed(area_);
+    if (area_->slot_ >= 0 && area_->tree()) area_->tree()->collision().reclassify(area_);
 }
 
 std::unique_ptr<CollisionShape> CollisionShape::rect(Vec2 size, Vec2 offset, std::string name) {
@@ -165,14 +146,14 @@ void CollisionShape::sign_up() {
     if (auto* a = dynamic_cast<Area*>(parent())) {
         area_ = a;
         a->shapes_.push_back(this);
-        if (a->slot_ >= 0) tree()->collision().shapes_changed(a);
+        if (a->slot_ >= 0) tree()->collision().reclassify(a);
     }
 }
 
 void CollisionShape::sign_off() {
     if (area_) {
         std::erase(area_->shapes_, this);
-        if (area_->slot_ >= 0) tree()->collision().shapes_changed(area_);
+        if (area_->slot_ >= 0) tree()->collision().reclassify(area_);
     }
     area_ = nullptr;
 }
@@ -202,8 +183,23 @@ void Area::set_collision_group(uint32_t group) {
     if (group == group_) return;
     uint32_t old = group_;
     group_ = group;
-    detail::area_rules_epoch.fetch_add(1, std::memory_order_relaxed);
     if (slot_ >= 0 && tree()) tree()->collision().regroup(this, old);
+    rules_changed();
+}
+
+void Area::rules_changed() {
+    if (slot_ >= 0 && tree()) tree()->collision().reclassify(this);
+}
+
+void detail::area_rule_changed(void* field, int which) {
+    // The rule fields are members of Area: the owner lies a fixed way before each.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    static constexpr size_t at[] = {offsetof(Area, collision_layer), offsetof(Area, collision_mask),
+                                    offsetof(Area, monitoring), offsetof(Area, monitorable),
+                                    offsetof(Area, input_pickable)};
+#pragma GCC diagnostic pop
+    reinterpret_cast<Area*>(static_cast<char*>(field) - at[which])->rules_changed();
 }
 
 bool Area::overlaps_area(const Area* other) const {
@@ -211,8 +207,8 @@ bool Area::overlaps_area(const Area* other) const {
 }
 
 bool Area::has_point(Vec2 canvas_pos) const {
-    Where w = locate(this);
-    if (w.in_layer) canvas_pos -= w.layer_offset;
+    Where w = locate(this, canvas_layer(), tree());
+    if (w.layer) canvas_pos -= w.layer->offset;
     for (CollisionShape* s : shapes_)
         if (!s->disabled && contains(place(w.xf, s, 0), canvas_pos)) return true;
     return false;
@@ -226,7 +222,10 @@ VisibleOnScreenNotifier::VisibleOnScreenNotifier(const VisibleOnScreenNotifier& 
 
 VisibleOnScreenNotifier::~VisibleOnScreenNotifier() = default;
 
-void VisibleOnScreenNotifier::sign_up() { tree()->collision().add_notifier(this); }
+void VisibleOnScreenNotifier::sign_up() {
+    layer_ = canvas_layer();  // stays while it is in the tree: a move takes it out and back
+    tree()->collision().add_notifier(this);
+}
 
 void VisibleOnScreenNotifier::sign_off() { tree()->collision().remove_notifier(this); }
 
@@ -245,11 +244,10 @@ void CollisionWorld::add(Area* a) {
     // Parent and canvas stay as they are while the area is in the world: moving it anywhere takes
     // it out of the tree and back.
     s.parent = a->parent();
-    if (s.parent && s.parent->is_canvas_item()) s.parent_xf = &static_cast<const Node2D*>(s.parent)->transform();
-    for (const Node* p = s.parent; p && !s.in_layer; p = p->parent())
-        if (!p->is_canvas_item() && p->is_canvas_layer()) s.in_layer = true;
+    s.layer = a->canvas_layer();
+    s.in_layer = s.layer != nullptr;
     slots_.push_back(s);
-    if (rules_seen_ == detail::area_rules_epoch.load(std::memory_order_relaxed)) classify(areas_.size() - 1);
+    classify(areas_.size() - 1);
 }
 
 void CollisionWorld::remove(Area* a) {
@@ -360,17 +358,7 @@ void CollisionWorld::unclassify(size_t i) {
     s.rule = s.cls = -1;
 }
 
-void CollisionWorld::classify_all() {
-    classes_.clear();
-    class_areas_.clear();
-    meets_for_ = ~size_t{0};
-    presence_changed_ = true;
-    rules_seen_ = detail::area_rules_epoch.load(std::memory_order_relaxed);
-    for (size_t i = 0; i < areas_.size(); ++i) classify(i);
-}
-
-void CollisionWorld::shapes_changed(Area* a) {
-    if (rules_seen_ != detail::area_rules_epoch.load(std::memory_order_relaxed)) return;  // all read anew
+void CollisionWorld::reclassify(Area* a) {
     const size_t i = static_cast<size_t>(a->slot_);
     unclassify(i);
     classify(i);
@@ -393,10 +381,9 @@ void CollisionWorld::unmark_busy(Area* a) {
     s.busy = -1;
 }
 
-void CollisionWorld::place_shapes(SceneTree&) {
+void CollisionWorld::place_shapes(SceneTree& tree) {
     placed_.clear();
     multi_shape_ = false;
-    if (rules_seen_ != detail::area_rules_epoch.load(std::memory_order_relaxed)) classify_all();
     const size_t C = classes_.size();
     // Which rules meet: same canvas, one side wants the other, not one group.
     if (meets_for_ != C) {
@@ -446,10 +433,10 @@ void CollisionWorld::place_shapes(SceneTree&) {
         s.count = 0;
         if (!takes_part(s)) continue;
         Area* a = areas_[i];
-        Where w = locate(a);
-        if (w.disabled) continue;
         // areas in canvas layers are placed in view units, where they meet only each other
-        if (w.in_layer) w.xf.origin += w.layer_offset;
+        Where w = locate(a, s.layer, &tree);
+        if (w.disabled) continue;
+        if (w.layer) w.xf.origin += w.layer->offset;
         const Rule& rule = classes_[s.cls];
         auto put = [&](const CollisionShape* sh) {
             if (sh->disabled) return;
@@ -458,7 +445,7 @@ void CollisionWorld::place_shapes(SceneTree&) {
             p.watch = rule.watch;
             p.seen = rule.seen;
             p.group = rule.group;
-            p.in_layer = w.in_layer;
+            p.in_layer = w.layer != nullptr;
             p.cls = s.cls;
             placed_.push_back(p);
             ++s.count;
@@ -713,7 +700,7 @@ void CollisionWorld::step(SceneTree& tree) {
     Rect2 world_view = cam ? cam->view_rect() : screen;
     std::vector<Ref<VisibleOnScreenNotifier>> screen_changes;
     for (VisibleOnScreenNotifier* v : notifiers_) {
-        Where w = locate(v);
+        Where w = locate(v, v->layer_, &tree);
         if (w.disabled) continue;
         Vec2 corners[4] = {w.xf.xform(v->rect.pos), w.xf.xform(v->rect.pos + Vec2{v->rect.size.x, 0}),
                            w.xf.xform(v->rect.pos + Vec2{0, v->rect.size.y}), w.xf.xform(v->rect.end())};
@@ -725,7 +712,7 @@ void CollisionWorld::step(SceneTree& tree) {
             y1 = std::max(y1, c.y);
         }
         Rect2 box{x0, y0, x1 - x0, y1 - y0};
-        Rect2 view = w.in_layer ? Rect2{screen.pos - w.layer_offset, screen.size} : world_view;
+        Rect2 view = w.layer ? Rect2{screen.pos - w.layer->offset, screen.size} : world_view;
         bool on = box.intersects(view);
         if (on != v->on_screen_) {
             v->on_screen_ = on;

@@ -1,7 +1,6 @@
 #pragma once
 // Collision areas, their shapes, screen notifiers and the collision world that finds overlaps once
 // per frame and sends the entered/exited notices.
-#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -13,13 +12,13 @@ class SceneTree;
 class Area;
 
 namespace detail {
-/// Bumps whenever a rule of any area changes; the collision step keeps its rule classes until then.
-inline std::atomic<uint64_t> area_rules_epoch{0};
+/// Field `which` of the area rules at `field` took a new value.
+void area_rule_changed(void* field, int which);
 } // namespace detail
 
 /// A rule field of an area (layer, mask, monitoring...). It reads and assigns as the plain value; an
-/// assignment that changes it tells the collision step that the rules it keeps are stale.
-template <class T>
+/// assignment that changes it tells the collision world, which keeps each area's rule class.
+template <class T, int Which>
 class AreaRule {
 public:
     AreaRule(T v = T{}) : v_(v) {}
@@ -28,7 +27,7 @@ public:
     AreaRule& operator=(T v) {
         if (!(v == v_)) {
             v_ = v;
-            detail::area_rules_epoch.fetch_add(1, std::memory_order_relaxed);
+            detail::area_rule_changed(this, Which);
         }
         return *this;
     }
@@ -85,12 +84,12 @@ public:
     explicit Area(std::string name = "Area");
     ~Area() override;
 
-    AreaRule<uint32_t> collision_layer = 1u;
-    AreaRule<uint32_t> collision_mask = 1u;
-    AreaRule<bool> monitoring = true;
-    AreaRule<bool> monitorable = true;
+    AreaRule<uint32_t, 0> collision_layer = 1u;
+    AreaRule<uint32_t, 1> collision_mask = 1u;
+    AreaRule<bool, 2> monitoring = true;
+    AreaRule<bool, 3> monitorable = true;
     /// Receives mouse notices and input_event.
-    AreaRule<bool> input_pickable = true;
+    AreaRule<bool, 4> input_pickable = true;
 
 private:
     uint32_t group_ = 0;
@@ -129,8 +128,11 @@ protected:
 private:
     friend class CollisionWorld;
     friend class CollisionShape;
+    friend void detail::area_rule_changed(void*, int);
     void sign_up() override;
     void sign_off() override;
+    /// A rule changed: the world reads this area's rule class again.
+    void rules_changed();
     std::vector<Area*> overlaps_;  // monitored, tree order
     std::vector<Area*> touching_;  // every area whose shapes meet ours, either side's rules aside
     std::vector<Area*> next_;      // scratch of the step
@@ -157,6 +159,7 @@ private:
     void sign_off() override;
     bool on_screen_ = false;
     bool registered_ = false;
+    const CanvasLayer* layer_ = nullptr;  // the canvas layer it lives in, while in the tree
 };
 
 class CollisionWorld {
@@ -191,11 +194,11 @@ public:
     };
 
     /// What the world keeps of each area between steps, by its index in areas_: the area's rule
-    /// class (read again only once some area's rule changed), its parent and one shape (fixed while
-    /// it is in the world, told on change), and where its shapes lie in the last placement.
+    /// class and its one shape (read again when the area tells of a change), its parent and canvas
+    /// layer (fixed while it is in the world), and where its shapes lie in the last placement.
     struct Slot {
         Node* parent = nullptr;
-        const void* parent_xf = nullptr;  // the parent's transform, when it has one
+        const CanvasLayer* layer = nullptr;  // the canvas layer it lives in (view units)
         CollisionShape* shape = nullptr;  // its only shape (null: none, or several)
         int rule = -1;                    // class of its rule outside canvases; -1 without shapes
         int cls = -1;                     // class of its rule where it lives
@@ -222,10 +225,8 @@ private:
     /// Reads area i's rule and shapes into its slot (and the classes' member counts).
     void classify(size_t i);
     void unclassify(size_t i);
-    /// Every slot's rule read afresh, the classes made anew.
-    void classify_all();
-    /// Its shapes came or went.
-    void shapes_changed(Area* a);
+    /// Its shapes or its rule changed.
+    void reclassify(Area* a);
     /// The area meets something (or may): its lists are cleared and walked by the next step.
     void mark_busy(Area* a);
     void unmark_busy(Area* a);
@@ -260,7 +261,6 @@ private:
     std::vector<char> skip_;        // per class: its rule meets no rule present
     size_t meets_for_ = 0;          // classes_ size meets_ was filled for
     bool presence_changed_ = true;  // some class gained its first area or lost its last
-    uint64_t rules_seen_ = ~0ull;   // area_rules_epoch the slots were classified at
     std::vector<Slot> slots_;
     std::vector<Area*> busy_;       // areas with overlaps or touching areas, or that had them
     std::vector<int> by_class_, class_start_, class_fill_, runs_;

@@ -144,6 +144,7 @@ void Node::add_child_node(std::unique_ptr<Node> child) {
     Node* c = child.get();
     c->name_ = unique_name_for(c->name_, nullptr);
     c->parent_ = this;
+    Node2D::forget_globals(c);
     children_.push_back(std::move(child));
     index_child(c);
     touch_subtree();
@@ -178,6 +179,7 @@ std::unique_ptr<Node> Node::remove_child(Node* child) {
         if (bn != by_name_->end() && bn->second == child) by_name_->erase(bn);
     }
     child->parent_ = nullptr;
+    Node2D::forget_globals(child);
     touch_subtree();
     return out;
 }

@@ -8,22 +8,36 @@ namespace eng {
 
 Node2D::Node2D(std::string name) : Node(std::move(name)) { is_canvas_item_ = true; }
 
-Transform2D Node2D::global_transform() const {
-    Transform2D t = xf_;
-    for (const Node* p = parent(); p; p = p->parent()) {
-        // flags, not casts: this runs for every drawn or moving node many times a frame
-        if (p->is_canvas_layer()) break;
-        if (p->is_canvas_item()) t = static_cast<const Node2D*>(p)->transform() * t;
-    }
-    return t;
-}
-
 static const Node2D* drawable_parent(const Node* n) {
     for (const Node* p = n->parent(); p; p = p->parent()) {
         if (p->is_canvas_layer()) return nullptr;
         if (p->is_canvas_item()) return static_cast<const Node2D*>(p);
     }
     return nullptr;
+}
+
+void Node2D::refresh_global() const {
+    const Node2D* p = drawable_parent(this);
+    if (p) {
+        p->refresh_global();
+        if (global_.ok && global_.parent_find == p->global_.finds) return;
+        global_.xf = p->global_.xf * xf_;
+        global_.parent_find = p->global_.finds;
+    } else {
+        if (global_.ok) return;
+        global_.xf = xf_;
+    }
+    global_.ok = true;
+    ++global_.finds;
+}
+
+void Node2D::forget_globals(Node* n) {
+    if (n->is_canvas_item()) {
+        static_cast<Node2D*>(n)->global_.ok = false;
+        return;
+    }
+    if (n->is_canvas_layer()) return;  // what it holds starts afresh at it
+    for (const auto& c : n->children()) forget_globals(c.get());  // a plain node holds no transform
 }
 
 void Node2D::refuse_position(Vec2 p) {
@@ -47,6 +61,7 @@ void Node2D::set_global_transform(const Transform2D& t) {
     if (s.x < 0) rotation_ = std::atan2(-local.x.y, -local.x.x);
     scale_ = s;
     xf_ = Transform2D::make(local.get_origin(), rotation_, scale_);
+    moved();
 }
 
 void Node2D::set_global_position(Vec2 p) {

@@ -24,22 +24,29 @@ public:
             return;
         }
         xf_.origin = p;
+        moved();
     }
     double rotation() const { return rotation_; }
     void set_rotation(double r) {
         if (r == rotation_ && std::signbit(r) == std::signbit(rotation_)) return;
         rotation_ = r;
         xf_ = Transform2D::make(xf_.origin, rotation_, scale_);
+        moved();
     }
     Vec2 scale() const { return scale_; }
     void set_scale(Vec2 s) {
         scale_ = s;
         xf_ = Transform2D::make(xf_.origin, rotation_, scale_);
+        moved();
     }
     /// The local transform, kept up to date by the setters.
     const Transform2D& transform() const { return xf_; }
-    /// Transform up to the canvas (world, or the enclosing canvas layer's space).
-    Transform2D global_transform() const;
+    /// Transform up to the canvas (world, or the enclosing canvas layer's space). Each node keeps
+    /// its own and finds it again only when it or a drawable ancestor moved or changed parent.
+    const Transform2D& global_transform() const {
+        refresh_global();
+        return global_.xf;
+    }
     Vec2 global_position() const { return global_transform().get_origin(); }
     void set_global_position(Vec2 p);
     void set_global_transform(const Transform2D& t);
@@ -70,8 +77,13 @@ public:
     /// The canvas layer this node draws in, or null for the world (camera) canvas.
     CanvasLayer* canvas_layer() const;
 
+    /// Node `n` changed parent: the kept global transforms of the drawables it is or holds are stale.
+    static void forget_globals(Node* n);
+
 private:
     void refuse_position(Vec2 p);
+    void moved() { global_.ok = false; }
+    void refresh_global() const;
 
     // What moving and placing read first, right after the node's own per-frame fields; the
     // position is the transform's origin.
@@ -84,6 +96,22 @@ private:
     int z_index_ = 0;
     Color modulate_{1, 1, 1, 1};
     Color self_modulate_{1, 1, 1, 1};
+    // The global transform as last found, and from which find of the drawable parent's: it holds
+    // while the node did not move and the parent's is the one it was made from. A copy of the
+    // node finds its own.
+    struct KeptGlobal {
+        Transform2D xf;
+        uint32_t finds = 0;        // bumps each time this node's is found anew
+        uint32_t parent_find = 0;  // the parent's `finds` it was made from
+        bool ok = false;
+        KeptGlobal() = default;
+        KeptGlobal(const KeptGlobal&) {}
+        KeptGlobal& operator=(const KeptGlobal&) {
+            ok = false;
+            return *this;
+        }
+    };
+    mutable KeptGlobal global_;
 
 public:
     Look look;

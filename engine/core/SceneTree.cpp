@@ -407,7 +407,7 @@ void SceneTree::list_subtree(Node* n, ProcessMode inherited, bool whole) {
     n->resolved_mode_ = m;
     uint8_t in = kListed;
     const uint64_t key = n->order_key_;
-    if (n->process_enabled_) {
+    if (n->process_enabled_ && has_own_process(n)) {
         in |= kInProcess;
         process_list_.fresh.emplace_back(key, n);
     }
@@ -415,7 +415,7 @@ void SceneTree::list_subtree(Node* n, ProcessMode inherited, bool whole) {
         in |= n->time_early_ ? kInEarly : kInTime;
         (n->time_early_ ? early_list_ : time_list_).fresh.emplace_back(key, n);
     }
-    if (n->input_enabled_) {
+    if (n->input_enabled_ && has_own_input(n)) {
         in |= kInInput;
         input_list_.fresh.emplace_back(key, n);
     }
@@ -469,6 +469,25 @@ void SceneTree::collect() {
     lists_mode_ = mode_changes_;
     lists_removals_ = removals_;
 }
+
+// Told apart with GCC's bound member function extension; elsewhere every node is listed.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+bool SceneTree::has_own_process(Node* n) {
+    using Fn = void (*)(Node*, double);
+    return reinterpret_cast<Fn>(n->*(&Node::on_process)) != reinterpret_cast<Fn>(&Node::on_process);
+}
+
+bool SceneTree::has_own_input(Node* n) {
+    using Fn = void (*)(Node*, InputEvent&);
+    return reinterpret_cast<Fn>(n->*(&Node::on_input)) != reinterpret_cast<Fn>(&Node::on_input);
+}
+#pragma GCC diagnostic pop
+#else
+bool SceneTree::has_own_process(Node*) { return true; }
+bool SceneTree::has_own_input(Node*) { return true; }
+#endif
 
 bool SceneTree::runs_now_checked(const Node* n) const {
     if (std::find(Node::deaths_.begin(), Node::deaths_.end(), n) != Node::deaths_.end()) return false;

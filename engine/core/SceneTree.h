@@ -149,6 +149,14 @@ public:
     AudioOut* audio() const { return audio_; }
     void set_audio(AudioOut* a) { audio_ = a; }
 
+    /// Whether a Disabled process mode, its own or inherited, holds node `n` (in this tree) now.
+    /// Read from what the frame lists know when they are up to date, else by a walk up the tree.
+    bool disabled_by_mode(const Node* n) const {
+        if (mode_changes_ == lists_mode_ && (n->listed_ & (kListed | kPending)) == kListed)
+            return n->resolved_mode_ == ProcessMode::Disabled;
+        return n->is_disabled_by_mode();
+    }
+
     /// Bumps whenever the tree's shape changes (add, remove, move); caches key on it.
     uint64_t structure_version() const { return structure_version_; }
     /// Renumbers every node's tree_order() when siblings were reordered or two keys ran out of room
@@ -174,6 +182,10 @@ private:
         }
     }
     bool runs_now_checked(const Node* n) const;
+    /// Whether a node's class does something in on_process / on_input: a node that keeps Node's
+    /// empty one stays off that frame list, since calling it changes nothing.
+    static bool has_own_process(Node* n);
+    static bool has_own_input(Node* n);
     void dispatch_input(InputEvent& ev);
     void run_time_phase(double dt);
     void flush_end_of_frame();

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
+#include <utility>
 
 #include "engine/backend/headless/Headless.h"
 #include "engine/core/Area.h"
@@ -395,6 +398,89 @@ TEST(AreaMouse, LayerAreasAreInViewUnitsAndApartFromTheWorld) {
     EXPECT_EQ(hits, (std::vector<std::string>{"icon"}));
     f.tree->click("sbzj", f.tree->view_to_world({30, 30}));
     EXPECT_EQ(hits.size(), 1u);
+}
+
+/// Runs a function once, in the processing phase of the next frame.
+struct OnNextProcess : Node {
+    using Node::Node;
+    std::function<void()> fn;
+    void on_process(double) override {
+        if (auto f = std::exchange(fn, nullptr)) f();
+    }
+};
+
+TEST(Area, MovesAndDisablingThroughAncestorsReachTheStep) {
+    // The area sits two drawables and a plain node below the root; each case changes something
+    // above it (or the area itself), some in the middle of the frame, and the step that ends the
+    // frame must see where the area now is and whether it still takes part.
+    struct Case {
+        const char* what;
+        std::function<void(Node2D* top, Node* plain, Node2D* mid, Area* a, Node2D* other_top)> change;
+        bool in_frame;  // made during processing rather than between frames
+        bool meets;     // the area overlaps the target afterwards
+    };
+    const Case cases[] = {
+        {"top moves away", [](Node2D* top, Node*, Node2D*, Area*, Node2D*) { top->set_position({400, 0}); }, false, false},
+        {"top moves away mid-frame", [](Node2D* top, Node*, Node2D*, Area*, Node2D*) { top->set_position({400, 0}); }, true, false},
+        {"top turns the area away", [](Node2D* top, Node*, Node2D*, Area*, Node2D*) { top->set_rotation(M_PI); }, false, false},
+        {"mid shrinks away", [](Node2D*, Node*, Node2D* mid, Area*, Node2D*) { mid->set_scale({0.1, 0.1}); }, true, false},
+        {"plain node goes under a far drawable", [](Node2D*, Node* plain, Node2D*, Area*, Node2D* far) { plain->reparent(far, false); }, true, false},
+        {"area goes under a far drawable", [](Node2D*, Node*, Node2D*, Area* a, Node2D* far) { a->reparent(far, false); }, false, false},
+        {"area kept in place under a far drawable", [](Node2D*, Node*, Node2D*, Area* a, Node2D* far) { a->reparent(far, true); }, true, true},
+        {"top disabled mid-frame", [](Node2D* top, Node*, Node2D*, Area*, Node2D*) { top->set_process_mode(ProcessMode::Disabled); }, true, false},
+        {"plain node disabled", [](Node2D*, Node* plain, Node2D*, Area*, Node2D*) { plain->set_process_mode(ProcessMode::Disabled); }, false, false},
+        {"monitoring off mid-frame", [](Node2D*, Node*, Node2D*, Area* a, Node2D*) { a->monitoring = false; a->monitorable = false; }, true, false},
+        {"only mid moves, back again", [](Node2D*, Node*, Node2D* mid, Area*, Node2D*) { mid->set_position({300, 0}); mid->set_position({10, 0}); }, true, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        HeadlessFixture f;
+        auto* runner = f.root()->make_child<OnNextProcess>("runner");
+        auto* top = f.root()->make_child<Node2D>("top");
+        top->set_position({100, 100});
+        auto* far = f.root()->make_child<Node2D>("far");
+        far->set_position({2000, 2000});
+        auto* mid = top->make_child<Node2D>("mid");
+        mid->set_position({10, 0});
+        auto* plain = mid->make_child<Node>("plain");
+        Area* a = add_area(plain, "a", {5, 0}, {10, 10});  // the world's 110..120 x 95..105
+        Area* target = add_area(f.root(), "target", {120, 100}, {10, 10});
+        f.step();
+        ASSERT_TRUE(a->has_overlapping_areas());
+        EXPECT_NEAR(a->global_position().x, 115, 1e-9);
+        if (k.in_frame) {
+            runner->fn = [&] { k.change(top, plain, mid, a, far); };
+        } else {
+            k.change(top, plain, mid, a, far);
+        }
+        f.step();
+        EXPECT_EQ(a->overlaps_area(target), k.meets && a->monitoring);
+        EXPECT_EQ(target->overlaps_area(a), k.meets);
+        // the kept transform agrees with the one made up from the locals
+        Transform2D up = a->transform();
+        for (Node* p = a->parent(); p; p = p->parent())
+            if (auto* d = dynamic_cast<Node2D*>(p)) up = d->transform() * up;
+        EXPECT_NEAR(a->global_position().x, up.get_origin().x, 1e-9);
+        EXPECT_NEAR(a->global_position().y, up.get_origin().y, 1e-9);
+    }
+}
+
+TEST(Area, AnAreaEnteringUnderADisabledNodeMidFrameTakesNoPart) {
+    Log log;
+    HeadlessFixture f;
+    auto* runner = f.root()->make_child<OnNextProcess>("runner");
+    auto* off = f.root()->make_child<Node2D>("off");
+    add_area(f.root(), "target", {100, 100}, {20, 20}, &log);
+    f.step();
+    runner->fn = [&] {
+        off->set_process_mode(ProcessMode::Disabled);
+        add_area(off, "late", {100, 100}, {20, 20}, &log);
+    };
+    f.step();
+    EXPECT_TRUE(log.lines.empty());
+    off->set_process_mode(ProcessMode::Inherit);
+    f.step();
+    EXPECT_EQ(log.lines, (Lines{"late +target", "target +late"}));
 }
 
 } // namespace

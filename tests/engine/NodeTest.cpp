@@ -2,6 +2,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <random>
 #include <vector>
 
 #include "engine/backend/headless/Headless.h"
@@ -177,6 +178,70 @@ TEST(Node, ReparentKeepsObjectAndGlobalPosition) {
     EXPECT_EQ(n->parent(), b);
     EXPECT_NEAR(n->global_position().x, 105, 1e-9);
     EXPECT_NEAR(n->global_position().y, 55, 1e-9);
+}
+
+TEST(Node, GlobalTransformsFollowEveryMoveAndChangeOfParent) {
+    // Random moves, turns, scales, reparents, removals and copies over a tree of drawables, plain
+    // nodes and a canvas layer, in and out of the scene tree. After each, every drawable's kept
+    // global transform must equal the one made up from the locals.
+    HeadlessFixture f;
+    std::mt19937 rng(5);
+    auto pick = [&](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(rng); };
+    std::uniform_real_distribution<double> coord(-50, 50), turn(-3, 3), grow(0.5, 2);
+    Node2D loose("loose");  // a tree outside the scene tree
+    std::vector<Node*> nodes{f.root(), &loose};
+    for (int i = 0; i < 40; ++i) {
+        Node* parent = nodes[pick(nodes.size())];
+        std::unique_ptr<Node> n;
+        if (i % 7 == 3) n = std::make_unique<Node>("plain");
+        else if (i == 10) n = std::make_unique<CanvasLayer>("layer");
+        else n = std::make_unique<Node2D>("d");
+        nodes.push_back(parent->add_child(std::move(n)));
+    }
+    auto expected = [](const Node2D* d) {
+        Transform2D t = d->transform();
+        for (const Node* p = d->parent(); p && !p->is_canvas_layer(); p = p->parent())
+            if (p->is_canvas_item()) t = static_cast<const Node2D*>(p)->transform() * t;
+        return t;
+    };
+    auto check_all = [&](int round) {
+        for (Node* n : nodes) {
+            auto* d = dynamic_cast<Node2D*>(n);
+            if (!d) continue;
+            Transform2D want = expected(d), got = d->global_transform();
+            ASSERT_NEAR(got.origin.x, want.origin.x, 1e-6) << round;
+            ASSERT_NEAR(got.origin.y, want.origin.y, 1e-6) << round;
+            ASSERT_NEAR(got.x.x, want.x.x, 1e-9) << round;
+            ASSERT_NEAR(got.y.x, want.y.x, 1e-9) << round;
+        }
+    };
+    check_all(-1);
+    for (int round = 0; round < 400; ++round) {
+        Node* n = nodes[2 + pick(nodes.size() - 2)];
+        auto* d = dynamic_cast<Node2D*>(n);
+        switch (pick(6)) {
+            case 0: if (d) d->set_position({coord(rng), coord(rng)}); break;
+            case 1: if (d) d->set_rotation(turn(rng)); break;
+            case 2: if (d) d->set_scale({grow(rng), grow(rng)}); break;
+            case 3: if (d) d->set_global_position({coord(rng), coord(rng)}); break;
+            case 4: {  // a new parent, keeping the place or not
+                Node* to = nodes[pick(nodes.size())];
+                if (to == n || n->is_ancestor_of(to) || !n->parent()) break;
+                n->reparent(to, pick(2) == 0);
+                break;
+            }
+            case 5: {  // out and back in under the same parent
+                Node* p = n->parent();
+                if (!p) break;
+                p->add_child_node(p->remove_child(n));
+                break;
+            }
+        }
+        check_all(round);
+    }
+    // a copy of a subtree starts with its own kept transforms
+    auto copy = nodes[5]->duplicate();
+    if (auto* d = dynamic_cast<Node2D*>(copy.get())) EXPECT_NEAR(d->global_position().x, d->position().x, 1e-12);
 }
 
 TEST(Node, ANanOrInfinitePositionIsRefusedWithOneLine) {
