@@ -48,12 +48,20 @@ using Placed = CollisionWorld::Placed;
 
 namespace {
 
+/// The length of a transform's axis; an axis along x or y (most are) needs no hypot, and
+/// hypot(a, 0) is |a| exactly.
+double axis_length(Vec2 a) {
+    if (a.y == 0) return std::abs(a.x);
+    if (a.x == 0) return std::abs(a.y);
+    return a.length();
+}
+
 Placed place(const Transform2D& area_xf, const CollisionShape* s, int area_index) {
     Transform2D t = area_xf * local_xf(s);
     Placed p;
     p.area = area_index;
     p.c = t.origin;
-    double lx = t.x.length(), ly = t.y.length();
+    double lx = axis_length(t.x), ly = axis_length(t.y);
     if (s->kind == CollisionShape::Kind::Circle) {
         p.circle = true;
         p.aligned = true;

@@ -145,6 +145,7 @@ void Node::add_child_node(std::unique_ptr<Node> child) {
     c->name_ = unique_name_for(c->name_, nullptr);
     c->parent_ = this;
     Node2D::forget_globals(c);
+    if (tree_) ++tree_->transform_moves_;
     children_.push_back(std::move(child));
     index_child(c);
     touch_subtree();
@@ -180,6 +181,7 @@ std::unique_ptr<Node> Node::remove_child(Node* child) {
     }
     child->parent_ = nullptr;
     Node2D::forget_globals(child);
+    if (tree_) ++tree_->transform_moves_;
     touch_subtree();
     return out;
 }

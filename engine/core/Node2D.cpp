@@ -17,18 +17,24 @@ static const Node2D* drawable_parent(const Node* n) {
 }
 
 void Node2D::refresh_global() const {
+    const SceneTree* t = tree();
+    const uint64_t now = t ? t->transform_moves_ : 0;
+    if (t && global_.ok && global_.checked == now) return;  // nothing moved since
     const Node2D* p = drawable_parent(this);
     if (p) {
         p->refresh_global();
-        if (global_.ok && global_.parent_find == p->global_.finds) return;
-        global_.xf = p->global_.xf * xf_;
-        global_.parent_find = p->global_.finds;
-    } else {
-        if (global_.ok) return;
+        if (!global_.ok || global_.parent_find != p->global_.finds) {
+            global_.xf = p->global_.xf * xf_;
+            global_.parent_find = p->global_.finds;
+            global_.ok = true;
+            ++global_.finds;
+        }
+    } else if (!global_.ok) {
         global_.xf = xf_;
+        global_.ok = true;
+        ++global_.finds;
     }
-    global_.ok = true;
-    ++global_.finds;
+    global_.checked = now;
 }
 
 void Node2D::forget_globals(Node* n) {

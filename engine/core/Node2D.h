@@ -3,6 +3,7 @@
 #include "engine/core/Look.h"
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
+#include "engine/core/SceneTree.h"
 
 namespace eng {
 
@@ -82,7 +83,13 @@ public:
 
 private:
     void refuse_position(Vec2 p);
-    void moved() { global_.ok = false; }
+    /// Its kept global transform, and those below it, are stale: the tree's count moves on so that
+    /// none passes as checked. One already stale was not found again since, nor anything below it.
+    void moved() {
+        if (!global_.ok) return;
+        global_.ok = false;
+        if (SceneTree* t = tree()) ++t->transform_moves_;
+    }
     void refresh_global() const;
 
     // What moving and placing read first, right after the node's own per-frame fields; the
@@ -97,10 +104,12 @@ private:
     Color modulate_{1, 1, 1, 1};
     Color self_modulate_{1, 1, 1, 1};
     // The global transform as last found, and from which find of the drawable parent's: it holds
-    // while the node did not move and the parent's is the one it was made from. A copy of the
-    // node finds its own.
+    // while the node did not move and the parent's is the one it was made from. In a tree, one
+    // checked at the tree's current count of moves holds without asking the parents. A copy of
+    // the node finds its own.
     struct KeptGlobal {
         Transform2D xf;
+        uint64_t checked = 0;      // the tree's transform_moves() when it was last found good
         uint32_t finds = 0;        // bumps each time this node's is found anew
         uint32_t parent_find = 0;  // the parent's `finds` it was made from
         bool ok = false;

@@ -1,6 +1,7 @@
 #include "engine/core/SceneTree.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "engine/core/Area.h"
@@ -53,8 +54,13 @@ constexpr uint64_t kInsideStep = 1ull << 20;
 constexpr double kTimeEpsilon = 1e-7;
 } // namespace
 
+namespace {
+std::atomic<uint64_t> g_tree_counts{0};
+}
+
 SceneTree::SceneTree()
-    : root_(std::make_unique<Node>("root")),
+    : transform_moves_((g_tree_counts.fetch_add(1, std::memory_order_relaxed) + 1) << 40),
+      root_(std::make_unique<Node>("root")),
       collision_(std::make_unique<CollisionWorld>()),
       gui_(std::make_unique<Gui>()),
       own_resources_(std::make_unique<ResourceRegistry>()),

@@ -157,6 +157,10 @@ public:
         return n->is_disabled_by_mode();
     }
 
+    /// Bumps whenever a drawable of this tree whose global transform was kept moves, or a node
+    /// changes parent: a kept global transform checked at the current count needs no walk up.
+    uint64_t transform_moves() const { return transform_moves_; }
+
     /// Bumps whenever the tree's shape changes (add, remove, move); caches key on it.
     uint64_t structure_version() const { return structure_version_; }
     /// Renumbers every node's tree_order() when siblings were reordered or two keys ran out of room
@@ -165,6 +169,7 @@ public:
 
 private:
     friend class Node;
+    friend class Node2D;
     void node_entered(Node* n, size_t index, uint64_t end);
     void node_exiting(Node* n);
     void queue_delete(Node* n);
@@ -271,6 +276,9 @@ private:
     double time_scale_ = 1;
     bool paused_ = false;
     uint64_t structure_version_ = 0;
+    // Each tree counts from its own far-apart start, so a node moved between trees never finds
+    // its old tree's count in its new one.
+    uint64_t transform_moves_;
 };
 
 } // namespace eng

@@ -182,14 +182,15 @@ TEST(Node, ReparentKeepsObjectAndGlobalPosition) {
 
 TEST(Node, GlobalTransformsFollowEveryMoveAndChangeOfParent) {
     // Random moves, turns, scales, reparents, removals and copies over a tree of drawables, plain
-    // nodes and a canvas layer, in and out of the scene tree. After each, every drawable's kept
-    // global transform must equal the one made up from the locals.
-    HeadlessFixture f;
+    // nodes and a canvas layer, in two scene trees and outside any. After each, every drawable's
+    // kept global transform must equal the one made up from the locals.
+    HeadlessFixture f, g;
     std::mt19937 rng(5);
     auto pick = [&](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(rng); };
     std::uniform_real_distribution<double> coord(-50, 50), turn(-3, 3), grow(0.5, 2);
     Node2D loose("loose");  // a tree outside the scene tree
-    std::vector<Node*> nodes{f.root(), &loose};
+    std::vector<Node*> nodes{f.root(), g.root(), &loose};
+    const size_t roots = nodes.size();
     for (int i = 0; i < 40; ++i) {
         Node* parent = nodes[pick(nodes.size())];
         std::unique_ptr<Node> n;
@@ -217,7 +218,7 @@ TEST(Node, GlobalTransformsFollowEveryMoveAndChangeOfParent) {
     };
     check_all(-1);
     for (int round = 0; round < 400; ++round) {
-        Node* n = nodes[2 + pick(nodes.size() - 2)];
+        Node* n = nodes[roots + pick(nodes.size() - roots)];
         auto* d = dynamic_cast<Node2D*>(n);
         switch (pick(6)) {
             case 0: if (d) d->set_position({coord(rng), coord(rng)}); break;
