@@ -225,11 +225,11 @@ AnimationPlayer::AnimationPlayer(const AnimationPlayer& o)
       playing_(o.playing_),
       include_head_(o.include_head_),
       root_is_parent_(o.root_is_parent_),
+      assigned_(o.assigned_),
       animation_started(o.animation_started),
       animation_finished(o.animation_finished),
       library_(o.library_),
       retired_(o.retired_),
-      assigned_(o.assigned_),
       root_path_(o.root_path_) {}
 
 void AnimationPlayer::add_animation(const std::string& name, Animation anim) {

@@ -76,28 +76,28 @@ struct Animation {
 
 class AnimationPlayer : public Node {
     ENG_NODE(AnimationPlayer)
-    // What every frame's advance (and a rig asking what plays) reads sits first, next to the node's
-    // own per-frame fields.
+    // What every frame's advance and a rig asking what plays read sits first, next to the node's
+    // own per-frame fields: the rig's questions stay within two lines.
     const Animation* current_ = nullptr;
     double position_ = 0;
     double speed_scale_ = 1;
     double custom_speed_ = 1;
     bool playing_ = false;
     bool include_head_ = false;  // keys exactly at the head have not fired yet (fresh start or seek)
+    // The root is the parent (the usual case): once resolved it holds until the player leaves the
+    // tree, however the rest of the tree changes.
+    bool root_is_parent_ = true;
+    std::string assigned_;
     // The root, resolved again only after the tree changed shape; while it has not, no node went
     // and the pointer alone is good.
     mutable const Node* cache_root_ptr_ = nullptr;
     mutable uint64_t cache_version_ = ~0ull;  // tree shape the root was resolved at
-    // The root is the parent (the usual case): once resolved it holds until the player leaves the
-    // tree, however the rest of the tree changes.
-    bool root_is_parent_ = true;
     // Track nodes of one animation under one root, valid while the root's subtree keeps its shape
     // (no node below it can go without changing that shape).
     mutable const Animation* resolved_anim_ = nullptr;
     const Node* resolved_root_ = nullptr;
     uint64_t resolved_version_ = ~0ull;
     std::vector<Node*> value_nodes_;
-    std::string assigned_;
     uint64_t generation_ = 0;  // bumps on play/stop/seek, so a key's call can end the frame's walk
     mutable Ref<Node> cached_root_;
     std::vector<Node*> method_nodes_;

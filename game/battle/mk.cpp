@@ -11,6 +11,7 @@
 #include "engine/core/SceneTree.h"
 #include "engine/core/TextSearch.h"
 #include "engine/core/Tween.h"
+#include "game/battle/按类转换.h"
 #include "game/battle/临时鼠标左键单击检测.h"
 #include "game/battle/父音效.h"
 #include "game/battle/草坪几何.h"
@@ -19,7 +20,7 @@
 namespace {
 Mk* g_mk = nullptr;
 
-战场对象* fields_of(eng::Node* n) { return dynamic_cast<战场对象*>(n); }
+战场对象* fields_of(eng::Node* n) { return 按类转换<战场对象>(n); }
 
 eng::Node2D* as2d(eng::Node* n) { return n && n->is_canvas_item() ? static_cast<eng::Node2D*>(n) : nullptr; }
 

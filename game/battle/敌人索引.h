@@ -1,9 +1,7 @@
 #pragma once
 // The enemies of the tree's "敌人" group as the row queries read them: node, drawable and fields
 // found once per change of the group's membership, not cast again on every scan.
-#include <cstddef>
 #include <cstdint>
-#include <typeinfo>
 #include <vector>
 
 #include "game/battle/战场对象.h"
@@ -26,14 +24,6 @@ public:
     const std::vector<项>& 项们(eng::SceneTree& tree);
 
 private:
-    /// The member's fields: a node's class fixes where they lie in it, so each class is cast once.
-    战场对象* 字段之(eng::Node* n);
-    struct 类的字段 {
-        const std::type_info* 类;
-        std::ptrdiff_t 偏移;
-        bool 有;
-    };
-    std::vector<类的字段> 类表_;
     std::vector<项> 项_;
     const eng::SceneTree* tree_ = nullptr;
     uint64_t version_ = ~0ull;

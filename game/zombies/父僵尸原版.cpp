@@ -70,7 +70,7 @@ void hide_looks(eng::Node* container) {
 
 // Looked up once: the rig asks for its player several times a frame.
 eng::AnimationPlayer* 父僵尸原版::动画() const { return 动画_.找(*this, "AnimationPlayer"); }
-eng::Area* 父僵尸原版::身体区域() const { return get<eng::Area>("Area父僵尸"); }
+eng::Area* 父僵尸原版::身体区域() const { return 身体区域_.找(*this, "Area父僵尸"); }
 
 std::string 父僵尸原版::当前动画() const {
     auto* ap = 动画();

@@ -38,6 +38,7 @@ public:
 
 private:
     mutable 找过的节点<eng::AnimationPlayer> 动画_;
+    mutable 找过的节点<eng::Area> 身体区域_;
     // The walk's direction at 方向角_ degrees, worked out again only when the angle changes.
     bool 有方向_ = false;
     double 方向角_ = 0;

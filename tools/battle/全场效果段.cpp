@@ -14,6 +14,7 @@
 
 #include "engine/core/Camera.h"
 #include "game/battle/mk.h"
+#include "game/battle/按类转换.h"
 #include "game/battle/父子弹.h"
 #include "game/battle/父游戏场景.h"
 #include "game/battle/父草地方格.h"
@@ -202,17 +203,18 @@ public:
 private:
     void 记下(战斗& b, eng::Node* n, uint64_t 帧) {
         using nlohmann::json;
-        auto* n2 = dynamic_cast<eng::Node2D*>(n);
+        // Every node that comes onto the lawn passes here (hit bursts, sounds, shots): casts by class.
+        auto* n2 = 按类转换<eng::Node2D>(n);
         if (!n2) return;
         const eng::Vec2 在 = n2->global_position();
-        if (auto* 灰 = dynamic_cast<父灰烬*>(n)) {
+        if (auto* 灰 = 按类转换<父灰烬>(n)) {
             爆炸_.push_back({{"frame", 帧}, {"name", 本名(n->name())}, {"类型", 灰->类型}, {"伤害", 灰->伤害},
                              {"x", 圆(在.x)}, {"y", 圆(在.y)}});
             // A row fire's segments came with it.
             记子火焰(n, 帧);
-        } else if (auto* 火 = dynamic_cast<父火爆辣椒爆炸*>(n)) {
+        } else if (auto* 火 = 按类转换<父火爆辣椒爆炸>(n)) {
             记火焰(火, 帧);
-        } else if (auto* 弹 = dynamic_cast<父子弹*>(n)) {
+        } else if (auto* 弹 = 按类转换<父子弹>(n)) {
             事件 e{帧, true, 本名(n->name()), {}, false, 圆(弹->角度 * 180 / std::numbers::pi), 圆(在.x), 圆(在.y)};
             if (const 父植物* p = 射手(b, 在)) {
                 e.有射手 = true;

@@ -100,6 +100,36 @@ TEST_F(RowFixture, PresenceAndHouseLines) {
     EXPECT_FALSE(m->判断行里有没有僵尸("2"));
 }
 
+// Another class keeps its fields elsewhere in it: each class's own place is read.
+struct 带标记的对象 : eng::Node2D {
+    ENG_NODE(带标记的对象)
+public:
+    带标记的对象() : eng::Node2D("障碍") {}
+    char 标记[40] = {};
+};
+struct 标记后的对象 : 带标记的对象, 战场对象 {
+    ENG_NODE(标记后的对象)
+};
+
+TEST_F(RowFixture, EnemiesOfSeveralClassesAreReadEachByItsOwnFields) {
+    auto* 无字段 = holder->make_child<带标记的对象>();
+    无字段->add_to_group("敌人");
+    auto* 障碍 = holder->make_child<标记后的对象>();
+    障碍->行数 = "3";
+    障碍->set_position({400, 355});
+    障碍->add_to_group("敌人");
+    enemy(500, 255, "2");
+    for (int round = 0; round < 2; ++round) {  // classes met before are read the same way
+        EXPECT_TRUE(m->判断行里有没有僵尸("2"));
+        EXPECT_TRUE(m->判断行里有没有僵尸("3"));
+        EXPECT_FALSE(m->判断行里有没有僵尸("4"));
+        enemy(600, 455, "4")->remove_from_group("敌人");  // the index is made again
+    }
+    障碍->行数 = "4";
+    EXPECT_TRUE(m->判断行里有没有僵尸("4"));
+    EXPECT_FALSE(m->判断行里有没有僵尸("3"));
+}
+
 TEST_F(RowFixture, AheadAndBehindOfAPlant) {
     auto* plant = scene->make_child<测试对象>("植物");
     plant->set_position({200, 255});
