@@ -255,6 +255,7 @@ private:
     uint8_t listed_ = 0;
     bool ready_done_ = false;
     bool queued_free_ = false;
+    bool pooled_ = false;  // handed out by a template's pool and not back yet
 
     static constexpr size_t kFrameFieldsSize = 72;  // checked in Node.cpp
 };

@@ -35,6 +35,7 @@ std::unique_ptr<Node> ResourceRegistry::instantiate(const std::string& path) con
                     made_pruned_ = made_.size();
                 }
                 made_.push_back({n.get(), n->ref(), &p});
+                n->pooled_ = true;
             }
             return n;
         }
@@ -89,13 +90,15 @@ bool ResourceRegistry::renew(Node& n, const Node& built, Node& top, const Node& 
 }
 
 bool ResourceRegistry::take_back(std::unique_ptr<Node>& n) {
-    if (!n || made_.empty()) return false;
+    // Most freed nodes never came from a pool: they are told by their flag, without the lock.
+    if (!n || !n->pooled_) return false;
     std::lock_guard lock(pool_mutex_);
     auto it = std::find_if(made_.begin(), made_.end(), [&](const Made& m) { return m.node == n.get() && m.ref.get() == n.get(); });
     if (it == made_.end()) return false;
     Pool& p = *it->pool;
     *it = made_.back();
     made_.pop_back();
+    n->pooled_ = false;
     if (p.idle.size() >= p.keep || n->parent() || n->is_inside_tree()) return false;
     if (!p.built) {
         p.built = p.build();
