@@ -62,6 +62,21 @@ const std::vector<Vec2>& unit_circle(int n) {
     return t;
 }
 
+/// cos and sin along a rounded rectangle's four corners in `k` steps each (1 <= k <= 16), made once per k.
+const std::vector<Vec2>& corner_turns(int k) {
+    static std::vector<std::vector<Vec2>> tables(17);
+    auto& t = tables[k];
+    if (t.empty())
+        for (int corner = 0; corner < 4; ++corner) {
+            double a0 = kPi + corner * kPi / 2;
+            for (int i = 0; i <= k; ++i) {
+                double a = a0 + (kPi / 2) * i / k;
+                t.push_back({std::cos(a), std::sin(a)});
+            }
+        }
+    return t;
+}
+
 // Triangles cost per triangle, so small circles get few; rows of pixels cost per row, so smoother ones.
 int segments_for(double radius_px, bool spans) {
     return spans ? std::clamp(static_cast<int>(std::lround(radius_px * 0.7)) + 8, 12, 96)
@@ -263,13 +278,9 @@ void TreeRenderer::outline_points(const Shape& s, double grow, double lin, const
         Vec2 c[4] = {s.pos + inset, s.pos + Vec2{s.size.x - r0, r0}, s.pos + s.size - inset,
                      s.pos + Vec2{r0, s.size.y - r0}};
         int k = std::clamp(static_cast<int>(std::ceil(r * lin / (use_spans_ ? 2 : 5))), 1, 16);
-        for (int corner = 0; corner < 4; ++corner) {
-            double a0 = kPi + corner * kPi / 2;
-            for (int i = 0; i <= k; ++i) {
-                double a = a0 + (kPi / 2) * i / k;
-                out.push_back(m.xform(c[corner] + Vec2{std::cos(a), std::sin(a)} * r));
-            }
-        }
+        const std::vector<Vec2>& turn = corner_turns(k);
+        for (int corner = 0; corner < 4; ++corner)
+            for (int i = 0; i <= k; ++i) out.push_back(m.xform(c[corner] + turn[corner * (k + 1) + i] * r));
         break;
     }
     case ShapeKind::Circle:
@@ -295,30 +306,57 @@ void TreeRenderer::begin_shape(Color c, Canvas& canvas) {
     batch_blend_ = blend;
 }
 
-void TreeRenderer::fill_ellipse(const Shape& s, double grow, const Transform2D& m, Color c, Canvas& canvas) {
-    Vec2 radii = s.kind == ShapeKind::Circle ? Vec2{s.radius, s.radius} : s.size;
-    double rx = std::max(0.0, std::abs(radii.x) + grow), ry = std::max(0.0, std::abs(radii.y) + grow);
-    // The unit circle maps to the ellipse through A (columns: the node's axes times the radii); a
-    // pixel centre q is inside when |A⁻¹ (q - centre)| <= 1, a quadratic along each row.
-    const double a00 = m.x.x * rx, a10 = m.x.y * rx, a01 = m.y.x * ry, a11 = m.y.y * ry;
-    const double det = a00 * a11 - a01 * a10;
-    if (std::abs(det) < 1e-12) return;
-    const double b00 = a11 / det, b01 = -a01 / det, b10 = -a10 / det, b11 = a00 / det;
-    const Vec2 c0 = m.xform(s.pos);
-    const double qa = b00 * b00 + b10 * b10, qb = 2 * (b00 * b01 + b10 * b11), qc = b01 * b01 + b11 * b11;
-    const double hy = std::sqrt(a10 * a10 + a11 * a11);
-    int j0 = std::max(clip_.y, static_cast<int>(std::ceil(c0.y - hy - 0.5)));
-    int j1 = std::min(clip_.y + clip_.h, static_cast<int>(std::ceil(c0.y + hy - 0.5)));
-    spans_.clear();
-    for (int j = j0; j < j1; ++j) {
+namespace {
+/// The pixel rows of a circle or ellipse grown by `grow` under `m`. The unit circle maps to the
+/// ellipse through A (columns: the node's axes times the radii); a pixel centre q is inside when
+/// |A⁻¹ (q - centre)| <= 1, a quadratic along each row.
+struct ConicRows {
+    bool ok = false;
+    Vec2 c0;
+    double qa = 0, qb = 0, qc = 0, hy = 0;
+
+    ConicRows(const Shape& s, double grow, const Transform2D& m) {
+        Vec2 radii = s.kind == ShapeKind::Circle ? Vec2{s.radius, s.radius} : s.size;
+        double rx = std::max(0.0, std::abs(radii.x) + grow), ry = std::max(0.0, std::abs(radii.y) + grow);
+        const double a00 = m.x.x * rx, a10 = m.x.y * rx, a01 = m.y.x * ry, a11 = m.y.y * ry;
+        const double det = a00 * a11 - a01 * a10;
+        if (std::abs(det) < 1e-12) return;
+        const double b00 = a11 / det, b01 = -a01 / det, b10 = -a10 / det, b11 = a00 / det;
+        c0 = m.xform(s.pos);
+        qa = b00 * b00 + b10 * b10;
+        qb = 2 * (b00 * b01 + b10 * b11);
+        qc = b01 * b01 + b11 * b11;
+        hy = std::sqrt(a10 * a10 + a11 * a11);
+        ok = true;
+    }
+    /// Rows j0..j1 (before clipping) that may hold pixels.
+    int first_row() const { return static_cast<int>(std::ceil(c0.y - hy - 0.5)); }
+    int end_row() const { return static_cast<int>(std::ceil(c0.y + hy - 0.5)); }
+    /// Row j's pixels x0..x1 (before clipping); false where the row misses the ellipse.
+    bool row(int j, int& x0, int& x1) const {
         double dy = j + 0.5 - c0.y;
         double b = qb * dy, cc = qc * dy * dy - 1;
         double disc = b * b - 4 * qa * cc;
-        if (disc < 0) continue;
+        if (disc < 0) return false;
         double root = std::sqrt(disc);
         double lo = (-b - root) / (2 * qa), hi = (-b + root) / (2 * qa);
-        int x0 = std::max(clip_.x, static_cast<int>(std::ceil(c0.x + lo - 0.5)));
-        int x1 = std::min(clip_.x + clip_.w, static_cast<int>(std::ceil(c0.x + hi - 0.5)));
+        x0 = static_cast<int>(std::ceil(c0.x + lo - 0.5));
+        x1 = static_cast<int>(std::ceil(c0.x + hi - 0.5));
+        return true;
+    }
+};
+} // namespace
+
+void TreeRenderer::fill_ellipse(const Shape& s, double grow, const Transform2D& m, Color c, Canvas& canvas) {
+    const ConicRows e(s, grow, m);
+    if (!e.ok) return;
+    int j0 = std::max(clip_.y, e.first_row()), j1 = std::min(clip_.y + clip_.h, e.end_row());
+    spans_.clear();
+    for (int j = j0; j < j1; ++j) {
+        int x0 = 0, x1 = 0;
+        if (!e.row(j, x0, x1)) continue;
+        x0 = std::max(clip_.x, x0);
+        x1 = std::min(clip_.x + clip_.w, x1);
         if (x1 <= x0) continue;
         // A row like the one above makes that rectangle taller.
         if (!spans_.empty()) {
@@ -329,6 +367,30 @@ void TreeRenderer::fill_ellipse(const Shape& s, double grow, const Transform2D& 
             }
         }
         spans_.push_back({x0, j, x1 - x0, 1});
+    }
+    send_spans(c, canvas);
+}
+
+void TreeRenderer::fill_ring(const Shape& s, double half, const Transform2D& m, Color c, Canvas& canvas) {
+    const ConicRows outer(s, half, m), inner(s, -half, m);
+    if (!outer.ok) return;
+    int j0 = std::max(clip_.y, outer.first_row()), j1 = std::min(clip_.y + clip_.h, outer.end_row());
+    int i0 = inner.ok ? inner.first_row() : 0, i1 = inner.ok ? inner.end_row() : 0;
+    spans_.clear();
+    auto piece = [&](int j, int x0, int x1) {
+        x0 = std::max(clip_.x, x0);
+        x1 = std::min(clip_.x + clip_.w, x1);
+        if (x1 > x0) spans_.push_back({x0, j, x1 - x0, 1});
+    };
+    for (int j = j0; j < j1; ++j) {
+        int x0 = 0, x1 = 0, h0 = 0, h1 = 0;
+        if (!outer.row(j, x0, x1)) continue;
+        if (j >= i0 && j < i1 && inner.row(j, h0, h1) && h1 > h0) {
+            piece(j, x0, std::max(x0, h0));
+            piece(j, std::min(x1, h1), x1);
+        } else {
+            piece(j, x0, x1);
+        }
     }
     send_spans(c, canvas);
 }
@@ -437,6 +499,21 @@ void TreeRenderer::scan(const Vec2* p, size_t n, std::vector<PixelRect>& out) {
     if (n < 3) return;
     edges_.clear();
     double min_y = p[0].y, max_y = p[0].y;
+    add_edges(p, n, min_y, max_y);
+    sweep(min_y, max_y, out);
+}
+
+void TreeRenderer::scan_ring(const std::vector<Vec2>& outer, const std::vector<Vec2>& inner,
+                             std::vector<PixelRect>& out) {
+    if (outer.size() < 3 || inner.size() < 3) return;
+    edges_.clear();
+    double min_y = outer[0].y, max_y = outer[0].y;
+    add_edges(outer.data(), outer.size(), min_y, max_y);
+    add_edges(inner.data(), inner.size(), min_y, max_y);
+    sweep(min_y, max_y, out);
+}
+
+void TreeRenderer::add_edges(const Vec2* p, size_t n, double& min_y, double& max_y) {
     for (size_t i = 0; i < n; ++i) {
         Vec2 a = p[i], b = p[(i + 1) % n];
         min_y = std::min(min_y, a.y);
@@ -446,6 +523,9 @@ void TreeRenderer::scan(const Vec2* p, size_t n, std::vector<PixelRect>& out) {
         double slope = (b.x - a.x) / (b.y - a.y);
         edges_.push_back({a.y, b.y, a.x - a.y * slope, slope});
     }
+}
+
+void TreeRenderer::sweep(double min_y, double max_y, std::vector<PixelRect>& out) {
     int j0 = std::max(clip_.y, static_cast<int>(std::ceil(min_y - 0.5)));
     int j1 = std::min(clip_.y + clip_.h, static_cast<int>(std::ceil(max_y - 0.5)));
     // Sweep down the rows with the edges sorted by their top, keeping only the ones the row crosses.
@@ -462,12 +542,19 @@ void TreeRenderer::scan(const Vec2* p, size_t n, std::vector<PixelRect>& out) {
         for (size_t i = 0; i < active_.size(); ++i) {
             const Edge& e = active_[i];
             if (yc >= e.y1) continue;
-            active_[keep++] = e;
+            if (keep != i) active_[keep] = e;
+            ++keep;
             xs_.push_back(e.x_at_0 + yc * e.slope);
         }
         active_.resize(keep);
-        if (xs_.size() == 2) {
-            if (xs_[0] > xs_[1]) std::swap(xs_[0], xs_[1]);
+        if (xs_.size() <= 8) {
+            // Few crossings (an outline, a ring): sorted in place.
+            for (size_t a = 1; a < xs_.size(); ++a) {
+                const double x = xs_[a];
+                size_t b = a;
+                for (; b > 0 && xs_[b - 1] > x; --b) xs_[b] = xs_[b - 1];
+                xs_[b] = x;
+            }
         } else {
             std::sort(xs_.begin(), xs_.end());
         }
@@ -542,6 +629,12 @@ void TreeRenderer::draw_look(std::span<const Shape> shapes, const Transform2D& m
             if (has_fill) fill_ellipse(s, 0, m, fill, canvas);
             continue;
         }
+        if (conic) {
+            // A translucent outline is one ring, each pixel blended once.
+            if (has_fill) fill_ellipse(s, 0, m, fill, canvas);
+            fill_ring(s, half, m, line, canvas);
+            continue;
+        }
         if (has_outline && has_fill && fill.a >= 0.999f && line.a >= 0.999f && s.kind != ShapeKind::Polygon) {
             // Opaque outline and fill: the outline is the shape grown by half its width, the fill the
             // shape shrunk by as much on top, two plain fills instead of a ring of thin triangles.
@@ -554,6 +647,16 @@ void TreeRenderer::draw_look(std::span<const Shape> shapes, const Transform2D& m
         outline_points(s, 0, lin, m, pts_);
         if (has_fill) fill_shape(s, pts_, fill, lin, upright, canvas);
         if (!has_outline) continue;
+        if (use_spans_ && (s.kind == ShapeKind::RoundRect || (s.kind == ShapeKind::Rect && !upright)) &&
+            s.size.x > 2 * half && s.size.y > 2 * half) {
+            // The outline is the ring between the shape grown and shrunk by half its width.
+            outline_points(s, half, lin, m, pts_);
+            outline_points(s, -half, lin, m, ring_inner_);
+            spans_.clear();
+            scan_ring(pts_, ring_inner_, spans_);
+            send_spans(line, canvas);
+            continue;
+        }
         if (s.kind == ShapeKind::Rect && upright) {
             Vec2 a{std::min(pts_[0].x, pts_[2].x), std::min(pts_[0].y, pts_[2].y)};
             Vec2 b{std::max(pts_[0].x, pts_[2].x), std::max(pts_[0].y, pts_[2].y)};

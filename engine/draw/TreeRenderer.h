@@ -64,6 +64,11 @@ private:
     void fill_around(const std::vector<Vec2>& px, Color c);
     /// Appends the pixel rows covered by a polygon (even-odd, pixel centres) to `out`.
     void scan(const Vec2* p, size_t n, std::vector<PixelRect>& out);
+    /// The pixels inside `outer` and not inside `inner` (an outline's ring).
+    void scan_ring(const std::vector<Vec2>& outer, const std::vector<Vec2>& inner, std::vector<PixelRect>& out);
+    void add_edges(const Vec2* p, size_t n, double& min_y, double& max_y);
+    /// Rows min_y..max_y of the edges in edges_, even-odd, appended to `out`.
+    void sweep(double min_y, double max_y, std::vector<PixelRect>& out);
     /// The same for a convex outline, one run per row.
     void scan_convex(const Vec2* p, size_t n, std::vector<PixelRect>& out);
     void send_spans(Color c, Canvas& canvas);
@@ -74,6 +79,8 @@ private:
     void fill_polygon(const std::vector<Vec2>& px, Color c);
     /// Pixel rows of a circle or ellipse grown by `grow` (span targets).
     void fill_ellipse(const Shape& s, double grow, const Transform2D& m, Color c, Canvas& canvas);
+    /// Pixel rows between a circle or ellipse grown by `half` and shrunk by as much (its outline).
+    void fill_ring(const Shape& s, double half, const Transform2D& m, Color c, Canvas& canvas);
     void stroke(const std::vector<Vec2>& px, bool closed, double width_px, Color c, Canvas& canvas);
     void draw_text(const Shape& s, const Transform2D& m, Color multiply, Canvas& canvas);
 
@@ -81,7 +88,7 @@ private:
     std::vector<Vertex> verts_;
     std::vector<int> indices_;
     bool batch_blend_ = false;
-    std::vector<Vec2> pts_;  // scratch
+    std::vector<Vec2> pts_, ring_inner_;  // scratch
     std::vector<PixelRect> spans_;
     std::vector<double> xs_;
     std::vector<double> row_lo_, row_hi_;  // scan_convex: each row's leftmost and rightmost crossing

@@ -327,6 +327,55 @@ TEST(RowFillTest, TranslucentRowsMixEveryPixelAlikeWhateverTheirLength) {
     }
 }
 
+// A translucent outline is one ring: every pixel it covers is blended once, with no darker beads
+// where the sides of a circle, a rounded box or a turned box meet.
+TEST(RowFillTest, TranslucentOutlinesBlendEachPixelOnce) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_Init(0);
+    SceneTree tree;
+    auto root = std::make_unique<Node2D>("Scene");
+    root->make_child<Node2D>("backdrop")->look.rect({{0, 0}, {SceneTree::kViewW, SceneTree::kViewH}},
+                                                     Color::rgb8(200, 200, 200));
+    const Color line = Color::rgb8(0, 0, 160, 128);
+    auto* circle = root->make_child<Node2D>("circle");
+    circle->set_position({100, 100});
+    circle->look.circle({0, 0}, 40, kWhite).outlined(line, 3);
+    auto* box = root->make_child<Node2D>("box");
+    box->set_position({250, 60});
+    box->look.round_rect({{0, 0}, {90, 70}}, 12, kWhite).outlined(line, 2.5);
+    auto* turned = root->make_child<Node2D>("turned");
+    turned->set_position({450, 100});
+    turned->set_rotation(0.5);
+    turned->look.rect({{-40, -30}, {80, 60}}, kWhite).outlined(line, 2);
+    auto* ellipse = root->make_child<Node2D>("ellipse");
+    ellipse->set_position({650, 100});
+    ellipse->set_rotation(0.3);
+    ellipse->look.ellipse({0, 0}, {50, 25}, kWhite).outlined(line, 4);
+    for (Node* n : {static_cast<Node*>(circle), static_cast<Node*>(box), static_cast<Node*>(turned),
+                    static_cast<Node*>(ellipse)})
+        static_cast<Node2D*>(n)->look.shapes.back().filled = false;
+    tree.set_current_scene(std::move(root));
+    OffscreenTarget t(1600, 900, true);
+    ASSERT_TRUE(t.ok());
+    t.render(tree);
+    const Rgba back{200, 200, 200, 255};
+    Rgba once = back;
+    for (int y = 0; y < 300 && once == back; ++y)
+        for (int x = 0; x < 1200 && once == back; ++x)
+            if (!(t.pixel(x, y) == back)) once = t.pixel(x, y);
+    ASSERT_FALSE(once == back) << "the outlines should be drawn";
+    EXPECT_TRUE(near(once, {100, 100, 180, 255}, 2));
+    int ring = 0, other = 0;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 1200; ++x) {
+            Rgba p = t.pixel(x, y);
+            ring += p == once;
+            other += !(p == once) && !(p == back);
+        }
+    EXPECT_GT(ring, 2000);
+    EXPECT_EQ(other, 0) << "pixels blended more than once (or not at all) along the outlines";
+}
+
 INSTANTIATE_TEST_SUITE_P(FillModes, DrawTest, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Spans" : "Triangles"; });
 
