@@ -12,7 +12,7 @@ namespace eng {
 
 namespace {
 
-constexpr double kCell = 64.0;          // broad-phase cell size in world units
+constexpr double kCell = 128.0;         // broad-phase cell size in world units
 constexpr long kMaxCellsPerShape = 256; // bigger shapes are tested against everything instead
 constexpr long kMaxGridCells = 1 << 16;
 // The grid covers at most this far from the origin; shapes beyond it (a node sent off to 1e308)

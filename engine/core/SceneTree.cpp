@@ -59,12 +59,12 @@ std::atomic<uint64_t> g_tree_counts{0};
 }
 
 SceneTree::SceneTree()
-    : transform_moves_((g_tree_counts.fetch_add(1, std::memory_order_relaxed) + 1) << 40),
-      root_(std::make_unique<Node>("root")),
+    : root_(std::make_unique<Node>("root")),
       collision_(std::make_unique<CollisionWorld>()),
       gui_(std::make_unique<Gui>()),
       own_resources_(std::make_unique<ResourceRegistry>()),
-      rng_(std::make_unique<Random>()) {
+      rng_(std::make_unique<Random>()),
+      transform_moves_((g_tree_counts.fetch_add(1, std::memory_order_relaxed) + 1) << 40) {
     resources_ = own_resources_.get();
     root_->process_mode_ = ProcessMode::Pausable;
     root_->propagate_enter(this, 0, kOpenEnd, adds_);
