@@ -441,21 +441,21 @@ void CollisionWorld::place_shapes(SceneTree& tree) {
         s.count = 0;
         if (!takes_part(s)) continue;
         Area* a = areas_[i];
+        // Switched off by its mode, or its one shape is: nothing to place, and no transform to find.
+        if (tree.disabled_by_mode(a) || (s.shape && s.shape->disabled)) continue;
         // areas in canvas layers are placed in view units, where they meet only each other
-        Where w = locate(a, s.layer, &tree);
-        if (w.disabled) continue;
-        if (w.layer) w.xf.origin += w.layer->offset;
+        Transform2D xf = a->global_transform();
+        if (s.layer) xf.origin += s.layer->offset;
         const Rule& rule = classes_[s.cls];
         auto put = [&](const CollisionShape* sh) {
             if (sh->disabled) return;
-            Placed p = place(w.xf, sh, static_cast<int>(i));
+            Placed& p = placed_.emplace_back(place(xf, sh, static_cast<int>(i)));
             p.owner = a;
             p.watch = rule.watch;
             p.seen = rule.seen;
             p.group = rule.group;
-            p.in_layer = w.layer != nullptr;
+            p.in_layer = s.layer != nullptr;
             p.cls = s.cls;
-            placed_.push_back(p);
             ++s.count;
         };
         if (s.shape) put(s.shape);
