@@ -386,8 +386,12 @@ void AnimationPlayer::on_advance_time(double dt) {
     const bool inc = include_head_;
     include_head_ = false;
     // Only setters that run others' code can free this player meanwhile.
-    bool calls_out = false;
-    for (const ValueTrack& tr : anim.value_tracks) calls_out = calls_out || !tr.plain;
+    if (calls_out_anim_ != &anim) {
+        calls_out_ = false;
+        for (const ValueTrack& tr : anim.value_tracks) calls_out_ = calls_out_ || !tr.plain;
+        calls_out_anim_ = &anim;
+    }
+    const bool calls_out = calls_out_;
     Ref<Node> self = calls_out ? ref() : Ref<Node>();
     auto gone = [&] { return calls_out && !self.is_valid(); };
 

@@ -100,6 +100,10 @@ class AnimationPlayer : public Node {
     std::vector<Node*> value_nodes_;
     uint64_t generation_ = 0;  // bumps on play/stop/seek, so a key's call can end the frame's walk
     mutable Ref<Node> cached_root_;
+    // Whether an animation has setters that run others' code, worked out once per animation played
+    // (the library and retired_ keep each alive, so its address names it).
+    const Animation* calls_out_anim_ = nullptr;
+    bool calls_out_ = false;
     std::vector<Node*> method_nodes_;
 
 public:
@@ -122,7 +126,15 @@ public:
     /// The playing animation's name; "" while nothing plays (also after a non-looping one ended).
     std::string current_animation() const { return playing_ ? assigned_ : std::string(); }
     /// current_animation() == name, without the copy (for the rigs that ask every frame).
-    bool current_is(std::string_view name) const { return playing_ ? assigned_ == name : name.empty(); }
+    bool current_is(std::string_view name) const {
+        if (!playing_) return name.empty();
+        // Names are a few bytes: compared here rather than through a call.
+        if (assigned_.size() != name.size()) return false;
+        const char* a = assigned_.data();
+        for (size_t i = 0; i < name.size(); ++i)
+            if (a[i] != name[i]) return false;
+        return true;
+    }
     /// The animation last played, even when it has ended.
     const std::string& assigned_animation() const { return assigned_; }
     /// Play head in seconds of the assigned animation.
