@@ -253,7 +253,6 @@ void CollisionWorld::add(Area* a) {
     // it out of the tree and back.
     s.parent = a->parent();
     s.layer = a->canvas_layer();
-    s.in_layer = s.layer != nullptr;
     slots_.push_back(s);
     classify(areas_.size() - 1);
 }
@@ -355,7 +354,7 @@ void CollisionWorld::classify(size_t i) {
     uint32_t watch = a->monitoring ? a->collision_mask.get() : 0;
     uint32_t seen = a->monitorable ? a->collision_layer.get() : 0;
     s.rule = class_of(watch, seen, a->group_, false);
-    s.cls = s.in_layer ? class_of(watch, seen, a->group_, true) : s.rule;
+    s.cls = s.layer ? class_of(watch, seen, a->group_, true) : s.rule;
     if (class_areas_.size() < classes_.size()) class_areas_.resize(classes_.size(), 0);
     if (class_areas_[s.rule]++ == 0) presence_changed_ = true;
 }

@@ -203,7 +203,6 @@ public:
         int rule = -1;                    // class of its rule outside canvases; -1 without shapes
         int cls = -1;                     // class of its rule where it lives
         bool pickable = false;
-        bool in_layer = false;            // lives in a canvas layer (view units)
         bool active = false;              // took part in the last step
         int begin = 0, count = 0;         // its shapes in the last placement
         int busy = -1;                    // index in busy_, -1 while it meets nothing

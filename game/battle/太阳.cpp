@@ -134,7 +134,7 @@ void 父太阳::on_process(double) {
 void 父太阳::on_collect_started() {
     // Neither the lying time nor the fading may remove a sun that is already on its way.
     if (auto* t = get<eng::Timer>("消失时钟")) t->stop();
-    if (auto* a = get<eng::AnimationPlayer>("AnimationPlayer"); a && a->current_animation() == "阳光消失") a->stop();
+    if (auto* a = get<eng::AnimationPlayer>("AnimationPlayer"); a && a->current_is("阳光消失")) a->stop();
 }
 
 // --- sky sun ---

@@ -129,7 +129,7 @@ void 辣椒土豆雷头::_爆炸() { _一列火(); }
 
 void 辣椒土豆雷头::_on_技能触发节点_hidden() {
     auto* ap = 动画.get();
-    if (ap && ap->current_animation() != "爆炸") ap->play("爆炸");
+    if (ap && !ap->current_is("爆炸")) ap->play("爆炸");
 }
 
 void 辣椒土豆雷头::_on_新动画_animation_finished(const std::string& 名) {

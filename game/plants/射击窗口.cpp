@@ -5,7 +5,7 @@
 
 走过的段 动画位置跟踪::前进(const eng::AnimationPlayer& ap, const std::string& 动画名) {
     走过的段 out;
-    if (ap.current_animation() != 动画名) {
+    if (!ap.current_is(动画名)) {
         在播_ = false;
         上次_ = 0;
         return out;
@@ -35,7 +35,7 @@ bool 射手看行(eng::Node* 头, std::string& 行数) {
 void 射手切换动画(eng::AnimationPlayer* ap, bool 有僵尸) {
     if (!ap) return;
     const char* 要 = 有僵尸 ? "攻击" : "摇摆";
-    if (ap->current_animation() != 要) ap->play(要);
+    if (!ap->current_is(要)) ap->play(要);
 }
 
 eng::AnimationPlayer* 父窗口射手头::动画() const { return 动画_.找(*this, "AnimationPlayer"); }

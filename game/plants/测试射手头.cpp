@@ -32,7 +32,7 @@ void 测试射手头::_动画播放攻击() {
 
 void 测试射手头::on_process(double) {
     auto* ap = 动画_.get();
-    if (!ap || ap->current_animation() != "攻击") return;
+    if (!ap || !ap->current_is("攻击")) return;
     switch (单发一拍(ap->current_position(), 已攻击)) {
     case 单发::发射: _发射子弹(); break;
     case 单发::重装:

@@ -74,7 +74,7 @@ void 喷菇头::_出一颗(const std::string& 子弹场景, const char* 嘴) {
 
 void 父大喷菇头::on_process(double) {
     auto* ap = get<eng::AnimationPlayer>("AnimationPlayer");
-    if (!ap || ap->current_animation() != "攻击") return;
+    if (!ap || !ap->current_is("攻击")) return;
     const double p = ap->current_position();
     当前动画位置 = p;
     if (单发一拍(p, 已攻击) == 单发::发射) {

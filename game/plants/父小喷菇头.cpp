@@ -31,7 +31,7 @@ void 父小喷菇头::_on_判断有僵尸时钟_timeout() {
 
 void 父小喷菇头::on_process(double) {
     eng::AnimationPlayer* ap = 动画.get();
-    if (!ap || ap->current_animation() != "攻击") return;
+    if (!ap || !ap->current_is("攻击")) return;
     const double p = ap->current_position();
     当前动画位置 = p;
     if (单发一拍(p, 已攻击, 发射位置()) == 单发::发射) _发射();

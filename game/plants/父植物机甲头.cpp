@@ -46,7 +46,7 @@ void 父植物机甲头::on_process(double) {
     if (!ap) return;
     const double p = ap->current_position();
     当前动画位置 = p;
-    if (ap->current_animation() == "攻击") {
+    if (ap->current_is("攻击")) {
         if (p > 发射时刻 && !已攻击) {
             已攻击 = true;
             if (!m) return;

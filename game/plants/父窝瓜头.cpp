@@ -34,7 +34,7 @@ void 父窝瓜头::_on_判断有僵尸时钟_timeout() {
     if (!敌2 || !ap) return;
     // Level with it counts as on the right: the squash still turns and jumps.
     const char* 看 = 敌2->global_position().x >= global_position().x ? "右看" : "左看";
-    if (ap->current_animation() != 看) {
+    if (!ap->current_is(看)) {
         ap->play(看);
         m->音效播放(m->窝瓜嗯音效);
     }

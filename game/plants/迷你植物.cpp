@@ -43,12 +43,12 @@ void 父迷你射手头::_on_判断有僵尸时钟_timeout() {
     auto* ap = 动画();
     if (!ap) return;
     const char* 要 = 有僵尸 ? "攻击" : "摇摆";
-    if (ap->current_animation() != 要) ap->play(要);
+    if (!ap->current_is(要)) ap->play(要);
 }
 
 void 父迷你射手头::on_process(double) {
     auto* ap = 动画();
-    if (!ap || ap->current_animation() != "攻击") return;
+    if (!ap || !ap->current_is("攻击")) return;
     const double p = ap->current_position();
     当前动画位置 = p;
     if (单发一拍(p, 已攻击) == 单发::发射) {
@@ -106,7 +106,7 @@ void 父迷你猫尾草头::_on_animation_finished(const std::string& 名) {
 
 void 父迷你猫尾草头::on_process(double) {
     auto* ap = 动画.get();
-    if (!ap || ap->current_animation() != "攻击") return;
+    if (!ap || !ap->current_is("攻击")) return;
     const double p = ap->current_position();
     if (p > 发射起 && p < 发射止 && !已攻击) {
         已攻击 = true;

@@ -268,7 +268,7 @@ void 父普通僵尸::_掉头() {
 
 void 父普通僵尸::_被击败() {
     auto* ap = 动画();
-    if (已倒下 || (ap && ap->current_animation() == "倒下")) return;
+    if (已倒下 || (ap && ap->current_is("倒下"))) return;
     if (寒冰冻结状态) 移动速度 = 移动速度初始 / 2;
     if (ap) ap->play("倒下", 移动速度 * 比例 * 2);
     if (auto* 区域 = get<eng::Area>("Area普通僵尸")) {

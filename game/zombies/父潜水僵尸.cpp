@@ -7,7 +7,7 @@ void 父潜水僵尸::on_ready() {
 }
 
 void 父潜水僵尸::on_process(double delta) {
-    if (auto* ap = 动画(); ap && !位置校正状态 && ap->current_animation() == "行走_潜水" && ap->current_position() < 1) {
+    if (auto* ap = 动画(); ap && !位置校正状态 && ap->current_is("行走_潜水") && ap->current_position() < 1) {
         位置校正状态 = true;
         set_position(position() - eng::Vec2{跳水位移, 0});
     }
