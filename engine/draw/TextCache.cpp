@@ -7,14 +7,12 @@ const TextImage* TextCache::get(Canvas& canvas, const std::string& utf8, int px,
         entries_.clear();
         canvas_ = &canvas;
     }
-    std::string key = std::to_string(px) + '/' + std::to_string(wrap_px) + '/' +
-                      std::to_string(static_cast<int>(align)) + '/' + utf8;
-    auto it = entries_.find(key);
+    auto it = entries_.find(Lookup{utf8, px, wrap_px, align});
     if (it == entries_.end()) {
         Entry e;
         e.image = canvas.rasterize_text(utf8, px, wrap_px, align);
         ++rasterizations_;
-        it = entries_.emplace(std::move(key), std::move(e)).first;
+        it = entries_.emplace(Key{utf8, px, wrap_px, align}, std::move(e)).first;
     }
     it->second.last_used = frame_;
     return it->second.image.get();

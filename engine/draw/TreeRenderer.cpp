@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <span>
 
 #include "engine/core/Node2D.h"
@@ -81,6 +82,30 @@ const std::vector<Vec2>& corner_turns(int k) {
 int segments_for(double radius_px, bool spans) {
     return spans ? std::clamp(static_cast<int>(std::lround(radius_px * 0.7)) + 8, 12, 96)
                  : std::clamp(static_cast<int>(std::lround(radius_px * 0.6)) + 4, 8, 64);
+}
+
+/// The first row in j0..j1 whose centre lies at or below y (pixel centres are j + 0.5).
+int first_row_below(double y, int j0, int j1) {
+    int j = static_cast<int>(std::clamp(std::ceil(y - 0.5), static_cast<double>(j0), static_cast<double>(j1)));
+    while (j > j0 && j - 1 + 0.5 >= y) --j;
+    while (j < j1 && j + 0.5 < y) ++j;
+    return j;
+}
+
+/// Appends row j's pixels with centres from crossing lo to crossing hi, inside `clip`, to `out`;
+/// the rectangle last appended since `first` grows instead where the row repeats its bottom row.
+void add_row_run(double lo, double hi, int j, const PixelRect& clip, size_t first, std::vector<PixelRect>& out) {
+    int x0 = std::max(clip.x, static_cast<int>(std::ceil(lo - 0.5)));
+    int x1 = std::min(clip.x + clip.w, static_cast<int>(std::ceil(hi - 0.5)));
+    if (x1 <= x0) return;
+    if (out.size() > first) {
+        PixelRect& last = out.back();
+        if (last.y + last.h == j && last.x == x0 && last.w == x1 - x0) {
+            ++last.h;
+            return;
+        }
+    }
+    out.push_back({x0, j, x1 - x0, 1});
 }
 } // namespace
 
@@ -168,32 +193,38 @@ bool TreeRenderer::outside_view(const Item& it, const Transform2D& m) const {
 }
 
 void TreeRenderer::collect(const Node* n, const Ctx& ctx) {
-    Ctx mine = ctx;
+    const auto& kids = n->children();
+    // Nodes that are neither drawn nor a canvas pass the context on as it came.
+    const Ctx* to_kids = &ctx;
+    Ctx mine;
     if (n->is_canvas_layer()) {
         auto* layer = static_cast<const CanvasLayer*>(n);
         if (!layer->visible()) return;
-        mine = Ctx{};
         mine.layer = layer->layer();
         mine.layer_offset = layer->offset;
         mine.world = false;
+        to_kids = &mine;
     } else if (n->is_canvas_item()) {
         auto* n2 = static_cast<const Node2D*>(n);
-        if (!n2->visible()) return;
+        if (!n2->visible() || (kids.empty() && n2->look.empty())) return;
         mine.xf = ctx.xf * n2->transform();
         mine.mod = ctx.mod * n2->modulate();
         mine.z = n2->z_index() + (n2->z_as_relative() ? ctx.z : 0);
+        mine.layer = ctx.layer;
+        mine.layer_offset = ctx.layer_offset;
+        mine.world = ctx.world;
+        to_kids = &mine;
         if (!n2->look.empty())
             items_.push_back({n2, n2->look.shapes.data(), mine.xf, mine.mod * n2->self_modulate(), mine.layer, mine.z,
                               order_++, static_cast<uint32_t>(n2->look.shapes.size()), mine.layer_offset, mine.world});
     }
     // A crowd's nodes are scattered in memory: ask for the next siblings' lines while this one's
     // subtree is walked.
-    const auto& kids = n->children();
     constexpr size_t kAhead = 3;
     for (size_t i = 0; i < kids.size() && i < kAhead; ++i) prefetch_node(kids[i].get());
     for (size_t i = 0; i < kids.size(); ++i) {
         if (i + kAhead < kids.size()) prefetch_node(kids[i + kAhead].get());
-        collect(kids[i].get(), mine);
+        collect(kids[i].get(), *to_kids);
     }
 }
 
@@ -213,11 +244,15 @@ void TreeRenderer::draw(SceneTree& tree, Canvas& canvas) {
     items_.clear();
     order_ = 0;
     collect(tree.root(), Ctx{});
-    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+    // The looks' places in drawing order are sorted, not the looks themselves.
+    sorted_.clear();
+    for (const Item& it : items_) sorted_.push_back({it.layer, it.z, it.order});
+    std::sort(sorted_.begin(), sorted_.end(), [](const Place& a, const Place& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.z != b.z) return a.z < b.z;
         return a.order < b.order;
     });
+    auto item = [&](size_t i) -> const Item& { return items_[sorted_[i].order]; };
 
     Transform2D to_px = fit_.transform();
     Vec2 o = tree.world_to_view({0, 0});
@@ -231,7 +266,7 @@ void TreeRenderer::draw(SceneTree& tree, Canvas& canvas) {
     };
     // Most scenes start with an opaque backdrop over the whole view; then only the bars need clearing.
     canvas.set_clip(nullptr);
-    if (!items_.empty() && covers_view(items_[0], to_pixels(items_[0]))) {
+    if (!items_.empty() && covers_view(item(0), to_pixels(item(0)))) {
         Vertex black = vertex_color({0, 0, 0, 1});
         PixelRect bars[4] = {{0, 0, canvas.width(), clip_.y},
                              {0, clip_.y + clip_.h, canvas.width(), canvas.height() - clip_.y - clip_.h},
@@ -246,12 +281,12 @@ void TreeRenderer::draw(SceneTree& tree, Canvas& canvas) {
     for (size_t i = 0; i < items_.size(); ++i) {
         // Looks come in draw order, not memory order: ask for the shapes a few looks ahead.
         if (i + kShapesAhead < items_.size()) {
-            const Item& ahead = items_[i + kShapesAhead];
+            const Item& ahead = item(i + kShapesAhead);
             const char* p = reinterpret_cast<const char*>(ahead.shapes);
             size_t bytes = std::min<size_t>(ahead.shape_count * sizeof(Shape), 1024);
             for (size_t k = 0; k < bytes; k += 64) __builtin_prefetch(p + k);
         }
-        const Item& it = items_[i];
+        const Item& it = item(i);
         Transform2D m = to_pixels(it);
         // What lies wholly outside the view is never turned into outlines and rows.
         if (outside_view(it, m)) continue;
@@ -456,13 +491,7 @@ void TreeRenderer::scan_convex(const Vec2* p, size_t n, std::vector<PixelRect>& 
     }
     std::fill_n(row_lo_.begin(), rows, 1e300);
     std::fill_n(row_hi_.begin(), rows, -1e300);
-    // The first row in j0..j1 whose centre lies at or below y (pixel centres are j + 0.5).
-    auto first_row_at = [&](double y) {
-        int j = static_cast<int>(std::clamp(std::ceil(y - 0.5), static_cast<double>(j0), static_cast<double>(j1)));
-        while (j > j0 && j - 1 + 0.5 >= y) --j;
-        while (j < j1 && j + 0.5 < y) ++j;
-        return j;
-    };
+    auto first_row_at = [&](double y) { return first_row_below(y, j0, j1); };
     for (size_t i = 0; i < n; ++i) {
         Vec2 a = p[i], b = p[i + 1 < n ? i + 1 : 0];
         if (a.y == b.y || !std::isfinite(a.y) || !std::isfinite(b.y)) continue;
@@ -480,18 +509,7 @@ void TreeRenderer::scan_convex(const Vec2* p, size_t n, std::vector<PixelRect>& 
     size_t first = out.size();
     for (int j = j0; j < j1; ++j) {
         double lo = row_lo_[static_cast<size_t>(j - j0)], hi = row_hi_[static_cast<size_t>(j - j0)];
-        if (lo > hi) continue;
-        int x0 = std::max(clip_.x, static_cast<int>(std::ceil(lo - 0.5)));
-        int x1 = std::min(clip_.x + clip_.w, static_cast<int>(std::ceil(hi - 0.5)));
-        if (x1 <= x0) continue;
-        if (out.size() > first) {
-            PixelRect& last = out.back();
-            if (last.y + last.h == j && last.x == x0 && last.w == x1 - x0) {
-                ++last.h;
-                continue;
-            }
-        }
-        out.push_back({x0, j, x1 - x0, 1});
+        if (lo <= hi) add_row_run(lo, hi, j, clip_, first, out);
     }
 }
 
@@ -499,7 +517,7 @@ void TreeRenderer::scan(const Vec2* p, size_t n, std::vector<PixelRect>& out) {
     if (n < 3) return;
     edges_.clear();
     double min_y = p[0].y, max_y = p[0].y;
-    add_edges(p, n, min_y, max_y);
+    add_edges(p, n, 0, min_y, max_y);
     sweep(min_y, max_y, out);
 }
 
@@ -508,32 +526,133 @@ void TreeRenderer::scan_ring(const std::vector<Vec2>& outer, const std::vector<V
     if (outer.size() < 3 || inner.size() < 3) return;
     edges_.clear();
     double min_y = outer[0].y, max_y = outer[0].y;
-    add_edges(outer.data(), outer.size(), min_y, max_y);
-    add_edges(inner.data(), inner.size(), min_y, max_y);
+    add_edges(outer.data(), outer.size(), 0, min_y, max_y);
+    add_edges(inner.data(), inner.size(), 2, min_y, max_y);
     sweep(min_y, max_y, out);
 }
 
-void TreeRenderer::add_edges(const Vec2* p, size_t n, double& min_y, double& max_y) {
+void TreeRenderer::add_edges(const Vec2* p, size_t n, uint8_t chain, double& min_y, double& max_y) {
     for (size_t i = 0; i < n; ++i) {
         Vec2 a = p[i], b = p[(i + 1) % n];
         min_y = std::min(min_y, a.y);
         max_y = std::max(max_y, a.y);
         if (a.y == b.y) continue;
+        // Edges running down the rows and edges running up make two chains of the outline.
+        const uint8_t side = a.y > b.y;
         if (a.y > b.y) std::swap(a, b);
         double slope = (b.x - a.x) / (b.y - a.y);
-        edges_.push_back({a.y, b.y, a.x - a.y * slope, slope});
+        edges_.push_back({a.y, b.y, a.x - a.y * slope, slope, static_cast<uint8_t>(chain + side)});
     }
+}
+
+void TreeRenderer::RowRuns::add(const double* xs, size_t n, int j, const PixelRect& clip, std::vector<PixelRect>& out) {
+    size_t row_begin = out.size();
+    for (size_t k = 0; k + 1 < n; k += 2) {
+        int x0 = std::max(clip.x, static_cast<int>(std::ceil(xs[k] - 0.5)));
+        int x1 = std::min(clip.x + clip.w, static_cast<int>(std::ceil(xs[k + 1] - 0.5)));
+        if (x1 > x0) out.push_back({x0, j, x1 - x0, 1});
+    }
+    // Rows that repeat the row above just make its rectangles taller.
+    size_t count = out.size() - row_begin;
+    if (prev_row == j - 1 && count > 0 && count == prev_end - prev_begin) {
+        bool same = true;
+        for (size_t k = 0; k < count && same; ++k)
+            same = out[row_begin + k].x == out[prev_begin + k].x && out[row_begin + k].w == out[prev_begin + k].w;
+        if (same) {
+            for (size_t k = 0; k < count; ++k) ++out[prev_begin + k].h;
+            out.resize(row_begin);
+            prev_row = j;
+            return;
+        }
+    }
+    if (count > 0) {
+        prev_begin = row_begin;
+        prev_end = out.size();
+        prev_row = j;
+    }
+}
+
+bool TreeRenderer::sweep_chains(int j0, int j1, std::vector<PixelRect>& out) {
+    // Each chain, read round the outline from its highest edge, must go down the rows with no
+    // two edges sharing a row: then a row crosses each chain at most once, on the edge the chain
+    // has reached. A rounded box, a turned box and their rings are such outlines.
+    constexpr size_t kChains = 4;
+    size_t begin[kChains] = {}, end[kChains] = {};
+    chained_.clear();
+    for (uint8_t c = 0; c < kChains; ++c) {
+        begin[c] = chained_.size();
+        size_t first = edges_.size(), count = 0;
+        for (size_t i = 0; i < edges_.size(); ++i)
+            if (edges_[i].chain == c) {
+                if (!std::isfinite(edges_[i].x_at_0) || !std::isfinite(edges_[i].slope) || !std::isfinite(edges_[i].y1))
+                    return false;
+                if (first == edges_.size() || edges_[i].y0 < edges_[first].y0) first = i;
+                ++count;
+            }
+        // Round the outline, a chain running up the rows is read backwards.
+        const size_t step = c % 2 ? edges_.size() - 1 : 1;
+        for (size_t i = first, seen = 0; seen < count; i = (i + step) % edges_.size())
+            if (edges_[i].chain == c) {
+                if (seen++ > 0 && chained_.back().y1 > edges_[i].y0) return false;
+                chained_.push_back(edges_[i]);
+            }
+        end[c] = chained_.size();
+    }
+    if (begin[2] == end[3] && j1 > j0) {
+        // One outline: each chain's edges write their crossing into the rows they span, and a row
+        // crossed by both chains is the run between the two.
+        const size_t rows = static_cast<size_t>(j1 - j0);
+        if (row_lo_.size() < rows) {
+            row_lo_.resize(rows);
+            row_hi_.resize(rows);
+        }
+        for (size_t c = 0; c < 2; ++c) {
+            double* xs = c == 0 ? row_lo_.data() : row_hi_.data();
+            std::fill_n(xs, rows, std::numeric_limits<double>::quiet_NaN());
+            for (size_t i = begin[c]; i < end[c]; ++i) {
+                const Edge& e = chained_[i];
+                for (int j = first_row_below(e.y0, j0, j1), stop = first_row_below(e.y1, j0, j1); j < stop; ++j)
+                    xs[j - j0] = e.x_at_0 + (j + 0.5) * e.slope;
+            }
+        }
+        size_t first = out.size();
+        for (int j = j0; j < j1; ++j) {
+            const double a = row_lo_[static_cast<size_t>(j - j0)], b = row_hi_[static_cast<size_t>(j - j0)];
+            if (!std::isnan(a) && !std::isnan(b)) add_row_run(std::min(a, b), std::max(a, b), j, clip_, first, out);
+        }
+        return true;
+    }
+    RowRuns runs{out.size(), out.size(), j0 - 2};
+    size_t at[kChains];
+    std::copy(begin, begin + kChains, at);
+    for (int j = j0; j < j1; ++j) {
+        const double yc = j + 0.5;
+        double xs[kChains];
+        size_t n = 0;
+        for (size_t c = 0; c < kChains; ++c) {
+            while (at[c] < end[c] && chained_[at[c]].y1 <= yc) ++at[c];
+            if (at[c] < end[c] && chained_[at[c]].y0 <= yc) {
+                const Edge& e = chained_[at[c]];
+                const double x = e.x_at_0 + yc * e.slope;
+                size_t b = n++;
+                for (; b > 0 && xs[b - 1] > x; --b) xs[b] = xs[b - 1];
+                xs[b] = x;
+            }
+        }
+        runs.add(xs, n, j, clip_, out);
+    }
+    return true;
 }
 
 void TreeRenderer::sweep(double min_y, double max_y, std::vector<PixelRect>& out) {
     int j0 = std::max(clip_.y, static_cast<int>(std::ceil(min_y - 0.5)));
     int j1 = std::min(clip_.y + clip_.h, static_cast<int>(std::ceil(max_y - 0.5)));
+    if (sweep_chains(j0, j1, out)) return;
     // Sweep down the rows with the edges sorted by their top, keeping only the ones the row crosses.
     std::sort(edges_.begin(), edges_.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
     active_.clear();
     size_t next_edge = 0;
-    size_t prev_begin = out.size(), prev_end = out.size();
-    int prev_row = j0 - 2;
+    RowRuns runs{out.size(), out.size(), j0 - 2};
     for (int j = j0; j < j1; ++j) {
         double yc = j + 0.5;
         while (next_edge < edges_.size() && edges_[next_edge].y0 <= yc) active_.push_back(edges_[next_edge++]);
@@ -558,30 +677,7 @@ void TreeRenderer::sweep(double min_y, double max_y, std::vector<PixelRect>& out
         } else {
             std::sort(xs_.begin(), xs_.end());
         }
-        size_t row_begin = out.size();
-        for (size_t k = 0; k + 1 < xs_.size(); k += 2) {
-            int x0 = std::max(clip_.x, static_cast<int>(std::ceil(xs_[k] - 0.5)));
-            int x1 = std::min(clip_.x + clip_.w, static_cast<int>(std::ceil(xs_[k + 1] - 0.5)));
-            if (x1 > x0) out.push_back({x0, j, x1 - x0, 1});
-        }
-        // Rows that repeat the row above just make its rectangles taller.
-        size_t count = out.size() - row_begin;
-        if (prev_row == j - 1 && count > 0 && count == prev_end - prev_begin) {
-            bool same = true;
-            for (size_t k = 0; k < count && same; ++k)
-                same = out[row_begin + k].x == out[prev_begin + k].x && out[row_begin + k].w == out[prev_begin + k].w;
-            if (same) {
-                for (size_t k = 0; k < count; ++k) ++out[prev_begin + k].h;
-                out.resize(row_begin);
-                prev_row = j;
-                continue;
-            }
-        }
-        if (count > 0) {
-            prev_begin = row_begin;
-            prev_end = out.size();
-            prev_row = j;
-        }
+        runs.add(xs_.data(), xs_.size(), j, clip_, out);
     }
 }
 

@@ -66,9 +66,20 @@ private:
     void scan(const Vec2* p, size_t n, std::vector<PixelRect>& out);
     /// The pixels inside `outer` and not inside `inner` (an outline's ring).
     void scan_ring(const std::vector<Vec2>& outer, const std::vector<Vec2>& inner, std::vector<PixelRect>& out);
-    void add_edges(const Vec2* p, size_t n, double& min_y, double& max_y);
+    /// The edges of outline `p` into edges_, on chains `chain` (running down) and `chain` + 1 (up).
+    void add_edges(const Vec2* p, size_t n, uint8_t chain, double& min_y, double& max_y);
     /// Rows min_y..max_y of the edges in edges_, even-odd, appended to `out`.
     void sweep(double min_y, double max_y, std::vector<PixelRect>& out);
+    /// The same for rows j0..j1 when each chain crosses a row at most once; false (and nothing
+    /// appended) otherwise.
+    bool sweep_chains(int j0, int j1, std::vector<PixelRect>& out);
+    /// Appends a row's runs between crossings xs (sorted; pairs 0-1, 2-3, ...) to `out`, making the
+    /// runs of the row above taller instead where the row repeats it.
+    struct RowRuns {
+        size_t prev_begin, prev_end;
+        int prev_row;
+        void add(const double* xs, size_t n, int j, const PixelRect& clip, std::vector<PixelRect>& out);
+    };
     /// The same for a convex outline, one run per row.
     void scan_convex(const Vec2* p, size_t n, std::vector<PixelRect>& out);
     void send_spans(Color c, Canvas& canvas);
@@ -84,7 +95,12 @@ private:
     void stroke(const std::vector<Vec2>& px, bool closed, double width_px, Color c, Canvas& canvas);
     void draw_text(const Shape& s, const Transform2D& m, Color multiply, Canvas& canvas);
 
-    std::vector<Item> items_;
+    std::vector<Item> items_;  // in tree order: items_[i].order == i
+    struct Place {
+        int layer, z;
+        uint32_t order;
+    };
+    std::vector<Place> sorted_;
     std::vector<Vertex> verts_;
     std::vector<int> indices_;
     bool batch_blend_ = false;
@@ -94,8 +110,9 @@ private:
     std::vector<double> row_lo_, row_hi_;  // scan_convex: each row's leftmost and rightmost crossing
     struct Edge {
         double y0, y1, x_at_0, slope;  // x = x_at_0 + y * slope for y0 <= y < y1
+        uint8_t chain;
     };
-    std::vector<Edge> edges_, active_;
+    std::vector<Edge> edges_, active_, chained_;
     bool use_spans_ = false;
     PixelRect clip_;
     TextCache text_cache_;

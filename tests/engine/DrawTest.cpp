@@ -286,6 +286,117 @@ TEST(LabelDrawTest, ScaledAndSwayingLabelsLandOnRowsAsTheRendererDrawsThem) {
     }
 }
 
+// A rounded box whose centre sits on a pixel centre comes out as a mirror image of itself, left to
+// right and top to bottom, whether filled, outlined opaquely or outlined in a translucent ring: a row
+// that ends a pixel short or long on one side shows at once.
+TEST(RowFillTest, RoundedBoxesCentredOnAPixelAreMirrorImages) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_Init(0);
+    struct Case {
+        double half_w, half_h, corner;
+        Color outline;
+    };
+    const Color opaque{0.1f, 0.1f, 0.1f, 1}, translucent{0.1f, 0.2f, 0.9f, 0.5f}, none{0, 0, 0, 0};
+    const Case cases[] = {
+        {33.37, 21.13, 7.3, opaque}, {33.37, 21.13, 7.3, translucent}, {33.37, 21.13, 7.3, none},
+        {12.41, 30.77, 4.9, opaque}, {51.09, 9.62, 3.7, translucent}, {18.23, 17.71, 9.1, none},
+    };
+    for (const Case& c : cases) {
+        SceneTree tree;
+        auto root = std::make_unique<Node2D>("Scene");
+        root->make_child<Node2D>("backdrop")->look.rect({{0, 0}, {SceneTree::kViewW, SceneTree::kViewH}},
+                                                         Color::rgb8(90, 140, 60));
+        // Pixel (300.5, 400.5) at 1.5 pixels a unit.
+        auto* box = root->make_child<Node2D>("box");
+        box->set_position({300.5 / 1.5, 400.5 / 1.5});
+        box->look.round_rect({-c.half_w, -c.half_h, 2 * c.half_w, 2 * c.half_h}, c.corner, Color::rgb8(200, 120, 40));
+        if (c.outline.a > 0) box->look.outlined(c.outline, 1.4);
+        tree.set_current_scene(std::move(root));
+        OffscreenTarget t(1600, 900, true);
+        ASSERT_TRUE(t.ok());
+        t.render(tree);
+        EXPECT_EQ(t.pixel(300, 400), (Rgba{200, 120, 40, 255}));
+        int lit = 0, unlike = 0;
+        for (int y = 300; y <= 400; ++y)
+            for (int x = 200; x <= 300; ++x) {
+                lit += !(t.pixel(x, y) == Rgba{90, 140, 60, 255});
+                const Rgba p = t.pixel(x, y);
+                unlike += !(p == t.pixel(600 - x, y)) + !(p == t.pixel(x, 800 - y)) + !(p == t.pixel(600 - x, 800 - y));
+            }
+        EXPECT_GT(lit, 100);
+        EXPECT_EQ(unlike, 0) << "box " << c.half_w << " by " << c.half_h;
+    }
+}
+
+// A label at its own size on a pixel-row target mixes each glyph pixel into what lies under it in
+// 8 bits: with a = (glyph alpha * colour alpha + 127) / 255, (colour * a + dst * (255 - a) + 127) / 255
+// per colour and a + (dst * (255 - a) + 127) / 255 for alpha; clear glyph pixels keep the backdrop.
+TEST(LabelDrawTest, LabelsAtTheirOwnSizeMixEveryGlyphPixelAlike) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_Init(0);
+    OffscreenTarget t(160, 40, true);
+    ASSERT_TRUE(t.ok());
+    if (!t.fonts().ok()) GTEST_SKIP() << "no Chinese font installed";
+    auto img = t.canvas().rasterize_text("豌豆射手 150", 18, 0, TextAlign::Left);
+    ASSERT_TRUE(img && img->width > 8 && img->width < 150 && img->height < 40);
+    SDL_Surface* s = t.surface();
+    auto at = [&](int x, int y) -> uint32_t& {
+        return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch)[x];
+    };
+    auto backdrop = [](int x, int y) {
+        uint32_t v = static_cast<uint32_t>(x * 97 + y * 31) * 2654435761u;
+        return v | (y % 3 == 0 ? 0xFF000000u : 0);
+    };
+    auto draw = [&](int left, int top, Vertex c) {
+        Vertex quad[4];
+        const float corners[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        for (int i = 0; i < 4; ++i) {
+            quad[i] = c;
+            quad[i].x = static_cast<float>(left + corners[i][0] * img->width);
+            quad[i].y = static_cast<float>(top + corners[i][1] * img->height);
+            quad[i].u = corners[i][0];
+            quad[i].v = corners[i][1];
+        }
+        t.canvas().set_clip(nullptr);
+        t.canvas().draw_image(*img, quad);
+    };
+    // White on opaque black leaves each glyph pixel's coverage in every colour channel.
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 160; ++x) at(x, y) = 0xFF000000u;
+    draw(0, 0, vertex_color({1, 1, 1, 1}));
+    std::vector<uint32_t> cover(static_cast<size_t>(img->width * img->height));
+    for (int y = 0; y < img->height; ++y)
+        for (int x = 0; x < img->width; ++x) cover[static_cast<size_t>(y * img->width + x)] = at(x, y) & 255;
+    // Every start column modulo four, so each length of a row's last few pixels comes up.
+    int wrong = 0, mixed = 0;
+    for (int left = 1; left <= 4; ++left)
+        for (uint8_t alpha : {255, 140, 9}) {
+            Vertex c;
+            c.r = 250, c.g = 3, c.b = 128, c.a = alpha;
+            for (int y = 0; y < 40; ++y)
+                for (int x = 0; x < 160; ++x) at(x, y) = backdrop(x, y);
+            draw(left, 2, c);
+            for (int y = 0; y < 40; ++y)
+                for (int x = 0; x < 160; ++x) {
+                    const uint32_t d = backdrop(x, y);
+                    uint32_t want = d;
+                    const int gx = x - left, gy = y - 2;
+                    if (gx >= 0 && gy >= 0 && gx < img->width && gy < img->height) {
+                        const uint32_t a = (cover[static_cast<size_t>(gy * img->width + gx)] * alpha + 127) / 255;
+                        auto mix = [&](uint32_t src, int shift) { return (src * a + ((d >> shift) & 255) * (255 - a) + 127) / 255; };
+                        if (a > 0) {
+                            want = ((a + ((d >> 24) * (255 - a) + 127) / 255) << 24) | (mix(c.r, 16) << 16) |
+                                   (mix(c.g, 8) << 8) | mix(c.b, 0);
+                            ++mixed;
+                        }
+                    }
+                    wrong += at(x, y) != want;
+                }
+        }
+    EXPECT_GT(mixed, 1000) << "the glyphs should be drawn";
+    EXPECT_EQ(wrong, 0);
+}
+
 // Translucent rows on a pixel-row target mix in 8 bits, (src * a + dst * (255 - a) + 127) / 255 per
 // colour and a + (dst * (255 - a) + 127) / 255 for alpha, the same on every pixel of a row of any length.
 TEST(RowFillTest, TranslucentRowsMixEveryPixelAlikeWhateverTheirLength) {

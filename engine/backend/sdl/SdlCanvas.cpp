@@ -132,6 +132,21 @@ void blit_tinted(const SDL_Surface* img, SDL_Surface* dst, int left, int top, co
         }
     }
 }
+/// Stores `pixel` in `n` pixels from `row`. Most rows of a battle are a few dozen pixels wide:
+/// stores of four pixels, the last one overlapping the one before, leave no loop of single ones.
+inline void fill_row(Uint32* row, int n, Uint32 pixel) {
+#if defined(__SSE2__)
+    if (n >= 4) {
+        const __m128i v = _mm_set1_epi32(static_cast<int>(pixel));
+        int x = 0;
+        for (; x + 4 < n; x += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + n - 4), v);
+        return;
+    }
+#endif
+    for (int x = 0; x < n; ++x) row[x] = pixel;
+}
+
 /// Source-over of one colour on `n` pixels in 8 bits, as SDL's blend mode does it:
 /// dst = (src * a + dst * (255 - a) + 127) / 255 per colour, and a + (dst * (255 - a) + 127) / 255
 /// for alpha; `sr`, `sg`, `sb` are the colour already multiplied by `a`.
@@ -155,6 +170,16 @@ void blend_row(Uint32* row, int n, Uint32 sr, Uint32 sg, Uint32 sb, Uint32 a) {
         __m128i lo = mix(_mm_unpacklo_epi8(d, zero)), hi = mix(_mm_unpackhi_epi8(d, zero));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(lo, hi));
     }
+    if (x < n) {
+        // The last one to three pixels go through the same lanes by way of a copy.
+        Uint32 tail[4] = {};
+        std::copy(row + x, row + n, tail);
+        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(tail));
+        __m128i lo = mix(_mm_unpacklo_epi8(d, zero)), hi = mix(_mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(tail), _mm_packus_epi16(lo, hi));
+        std::copy(tail, tail + (n - x), row + x);
+        return;
+    }
 #endif
     for (; x < n; ++x) {
         Uint32 d = row[x];
@@ -164,6 +189,57 @@ void blend_row(Uint32* row, int n, Uint32 sr, Uint32 sg, Uint32 sb, Uint32 a) {
         db = (sb + db * inv + 127) / 255;
         da = a + (da * inv + 127) / 255;
         row[x] = (da << 24) | (dr << 16) | (dg << 8) | db;
+    }
+}
+/// White glyphs `s` blended in colour `c` onto `n` pixels of `d`: each glyph's coverage times the
+/// colour's alpha, (s * c.a + 127) / 255, mixes as blend_row does. Four pixels at a time in 16-bit
+/// lanes, with the same exact division as there; clear glyph pixels come out as they were.
+void blend_glyph_row(const Uint32* s, Uint32* d, int n, const Vertex& c) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128), full = _mm_set1_epi16(255);
+    const __m128i tint = _mm_set_epi16(0, c.r, c.g, c.b, 0, c.r, c.g, c.b);
+    const __m128i alpha_lane = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    const __m128i ca = _mm_set1_epi32(c.a);
+    auto div255 = [&](__m128i v) {  // (v + 127) / 255 for v <= 65025
+        const __m128i t = _mm_add_epi16(v, half);
+        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    };
+    auto mix = [&](__m128i dv, __m128i al) {
+        const __m128i src = _mm_mullo_epi16(tint, al);
+        const __m128i out = div255(_mm_add_epi16(_mm_mullo_epi16(dv, _mm_sub_epi16(full, al)), src));
+        return _mm_add_epi16(out, _mm_and_si128(al, alpha_lane));
+    };
+    auto four = [&](const Uint32* from, Uint32* to) {
+        const __m128i g = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        // Each pixel's alpha in both halves of its 32 bits, then in all four lanes of its pixel.
+        const __m128i a = div255(_mm_mullo_epi16(_mm_srli_epi32(g, 24), ca));
+        const __m128i a2 = _mm_or_si128(a, _mm_slli_epi32(a, 16));
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to));
+        const __m128i lo = mix(_mm_unpacklo_epi8(v, zero), _mm_unpacklo_epi32(a2, a2));
+        const __m128i hi = mix(_mm_unpackhi_epi8(v, zero), _mm_unpackhi_epi32(a2, a2));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_packus_epi16(lo, hi));
+    };
+    for (; x + 4 <= n; x += 4) four(s + x, d + x);
+    if (x < n) {
+        Uint32 from[4] = {}, to[4] = {};
+        std::copy(s + x, s + n, from);
+        std::copy(d + x, d + n, to);
+        four(from, to);
+        std::copy(to, to + (n - x), d + x);
+        return;
+    }
+#endif
+    for (; x < n; ++x) {
+        Uint32 a = ((s[x] >> 24) * c.a + 127) / 255;
+        if (a == 0) continue;
+        Uint32 inv = 255 - a, v = d[x];
+        Uint32 dr = (v >> 16) & 255, dg = (v >> 8) & 255, db = v & 255, da = v >> 24;
+        dr = (c.r * a + dr * inv + 127) / 255;
+        dg = (c.g * a + dg * inv + 127) / 255;
+        db = (c.b * a + db * inv + 127) / 255;
+        da = a + (da * inv + 127) / 255;
+        d[x] = (da << 24) | (dr << 16) | (dg << 8) | db;
     }
 }
 } // namespace
@@ -265,7 +341,7 @@ void SdlCanvas::fill_rects(const PixelRect* r, size_t count, const Vertex& c, bo
         for (int y = y0; y < y1; ++y) {
             auto* row = reinterpret_cast<Uint32*>(base + static_cast<ptrdiff_t>(y) * direct_->pitch) + x0;
             if (a == 255) {
-                std::fill(row, row + (x1 - x0), solid);
+                fill_row(row, x1 - x0, solid);
                 continue;
             }
             blend_row(row, x1 - x0, sr, sg, sb, a);
@@ -283,18 +359,7 @@ void SdlCanvas::blend_glyphs(SDL_Surface* g, int left, int top, const Vertex& c)
     for (int y = y0; y < y1; ++y) {
         auto* d = reinterpret_cast<Uint32*>(dst + static_cast<ptrdiff_t>(y) * direct_->pitch) + x0;
         auto* s = reinterpret_cast<const Uint32*>(src + static_cast<ptrdiff_t>(y - top) * g->pitch) + (x0 - left);
-        for (int x = x0; x < x1; ++x, ++d, ++s) {
-            // White glyphs: the coverage is the alpha; the colour comes from the vertex.
-            Uint32 a = ((*s >> 24) * c.a + 127) / 255;
-            if (a == 0) continue;
-            Uint32 inv = 255 - a, v = *d;
-            Uint32 dr = (v >> 16) & 255, dg = (v >> 8) & 255, db = v & 255, da = v >> 24;
-            dr = (c.r * a + dr * inv + 127) / 255;
-            dg = (c.g * a + dg * inv + 127) / 255;
-            db = (c.b * a + db * inv + 127) / 255;
-            da = a + (da * inv + 127) / 255;
-            *d = (da << 24) | (dr << 16) | (dg << 8) | db;
-        }
+        blend_glyph_row(s, d, x1 - x0, c);
     }
 }
 
