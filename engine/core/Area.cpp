@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <bit>
 
 #include "engine/core/Camera.h"
 #include "engine/core/Control.h"
@@ -39,6 +40,14 @@ bool wants(const Area* a, const Area* b) {
 }
 
 bool same_group(uint32_t a, uint32_t b) { return a != 0 && a == b; }
+
+/// The same value to the bit (NaNs and signed zeros included).
+uint64_t bits(double d) { return std::bit_cast<uint64_t>(d); }
+bool same_bits(double a, double b) { return bits(a) == bits(b); }
+bool same_bits(Vec2 a, Vec2 b) { return ((bits(a.x) ^ bits(b.x)) | (bits(a.y) ^ bits(b.y))) == 0; }
+bool same_bits(const Transform2D& a, const Transform2D& b) {
+    return same_bits(a.origin, b.origin) && same_bits(a.x, b.x) && same_bits(a.y, b.y);
+}
 
 bool by_tree_order(const Node* a, const Node* b) { return a->tree_order() < b->tree_order(); }
 
@@ -254,6 +263,7 @@ void CollisionWorld::add(Area* a) {
     s.parent = a->parent();
     s.layer = a->canvas_layer();
     slots_.push_back(s);
+    keys_.emplace_back();
     classify(areas_.size() - 1);
 }
 
@@ -269,9 +279,12 @@ void CollisionWorld::remove(Area* a) {
     Area* last = areas_.back();
     areas_[at] = last;
     slots_[at] = slots_.back();
+    keys_[at] = keys_.back();
     last->slot_ = static_cast<int>(at);
     areas_.pop_back();
     slots_.pop_back();
+    keys_.pop_back();
+    pairs_stale_ = true;  // the pairs name areas by their place in the list
     a->slot_ = -1;
     a->mouse_over_ = false;
     ++a->epoch_;
@@ -345,6 +358,7 @@ int CollisionWorld::class_of(uint32_t watch, uint32_t seen, uint32_t group, bool
 void CollisionWorld::classify(size_t i) {
     Area* a = areas_[i];
     Slot& s = slots_[i];
+    work_stale_ = true;
     s.shape = a->shapes_.size() == 1 ? a->shapes_[0] : nullptr;
     s.pickable = a->input_pickable;
     if (a->shapes_.empty()) {
@@ -361,6 +375,7 @@ void CollisionWorld::classify(size_t i) {
 
 void CollisionWorld::unclassify(size_t i) {
     Slot& s = slots_[i];
+    work_stale_ = true;
     if (s.rule >= 0 && --class_areas_[s.rule] == 0) presence_changed_ = true;
     s.rule = s.cls = -1;
 }
@@ -389,6 +404,7 @@ void CollisionWorld::unmark_busy(Area* a) {
 }
 
 void CollisionWorld::place_shapes(SceneTree& tree) {
+    placed_.swap(last_placed_);
     placed_.clear();
     multi_shape_ = false;
     const size_t C = classes_.size();
@@ -401,8 +417,14 @@ void CollisionWorld::place_shapes(SceneTree& tree) {
                 meets_[i * C + j] = x.in_layer == y.in_layer && ((x.watch & y.seen) | (y.watch & x.seen)) != 0 &&
                                     !same_group(x.group, y.group);
             }
+        // A rule that meets nothing (walking markers, silent shapes) leaves its shapes out of the grid.
+        alone_.assign(C, 1);
+        for (size_t i = 0; i < C; ++i)
+            for (size_t j = 0; j < C; ++j)
+                if (meets_[i * C + j]) alone_[i] = 0;
         meets_for_ = C;
         presence_changed_ = true;
+        pairs_stale_ = true;
     }
     // An area whose rule meets no rule present (canvases aside), and that takes no mouse, is left
     // out of the step altogether (walking markers, silent shapes).
@@ -415,14 +437,37 @@ void CollisionWorld::place_shapes(SceneTree& tree) {
                 if (((x.watch & y.seen) | (y.watch & x.seen)) != 0 && !same_group(x.group, y.group)) skip_[i] = 0;
             }
         presence_changed_ = false;
+        work_stale_ = true;
     }
-    auto takes_part = [&](const Slot& s) { return s.rule >= 0 && (!skip_[s.rule] || s.pickable); };
+    // Shapes of a rule that meets nothing make no pairs, wherever they lie.
+    auto changed = [&](int cls) {
+        if (cls < 0 || !alone_[cls]) pairs_stale_ = true;
+    };
+    // The areas that take part and no mode switches off, in list order. What a mode switches off
+    // stays off while no node of the tree changes its mode, so the list is made again only then, or
+    // when areas come, go or change their rules.
+    const uint64_t modes = tree.mode_changes();
+    if (work_stale_ || modes != work_modes_) {
+        work_.clear();
+        for (size_t i = 0; i < areas_.size(); ++i) {
+            Slot& s = slots_[i];
+            if (s.rule >= 0 && (!skip_[s.rule] || s.pickable) && !tree.disabled_by_mode(areas_[i])) {
+                work_.push_back(static_cast<int>(i));
+                continue;
+            }
+            if (s.count > 0) changed(s.placed_cls);
+            s.active = false;
+            s.count = 0;
+            s.placed_cls = -1;
+        }
+        work_modes_ = modes;
+        work_stale_ = false;
+    }
     // The nodes an area's placement reads are fetched a few areas ahead: a crowd's areas lie far
     // apart in memory, and one at a time each would wait on its own.
     constexpr size_t kAhead = 6;
     auto fetch = [&](size_t k) {
         const Slot& s = slots_[k];
-        if (!takes_part(s)) return;
         Node::prefetch_frame_fields(areas_[k], false);
         if (s.parent) Node::prefetch_frame_fields(s.parent, false);
         if (s.shape) {
@@ -430,21 +475,49 @@ void CollisionWorld::place_shapes(SceneTree& tree) {
             __builtin_prefetch(&s.shape->disabled);
         }
     };
-    const size_t n = areas_.size();
-    for (size_t k = 0; k < std::min(n, kAhead); ++k) fetch(k);
-    for (size_t i = 0; i < n; ++i) {
-        if (i + kAhead < n) fetch(i + kAhead);
+    const size_t n = work_.size();
+    for (size_t k = 0; k < std::min(n, kAhead); ++k) fetch(static_cast<size_t>(work_[k]));
+    for (size_t w = 0; w < n; ++w) {
+        if (w + kAhead < n) fetch(static_cast<size_t>(work_[w + kAhead]));
+        const size_t i = static_cast<size_t>(work_[w]);
         Slot& s = slots_[i];
+        const int last_begin = s.begin, last_count = s.count;
         s.active = false;
         s.begin = static_cast<int>(placed_.size());
         s.count = 0;
-        if (!takes_part(s)) continue;
+        // What it placed last time goes, unless the same comes again.
+        auto gone = [&] {
+            if (last_count > 0) changed(s.placed_cls);
+            s.placed_cls = -1;
+        };
         Area* a = areas_[i];
-        // Switched off by its mode, or its one shape is: nothing to place, and no transform to find.
-        if (tree.disabled_by_mode(a) || (s.shape && s.shape->disabled)) continue;
+        // Its one shape is switched off: nothing to place, and no transform to find.
+        if (s.shape && s.shape->disabled) {
+            gone();
+            continue;
+        }
         // areas in canvas layers are placed in view units, where they meet only each other
         Transform2D xf = a->global_transform();
         if (s.layer) xf.origin += s.layer->offset;
+        if (const CollisionShape* sh = s.shape) {
+            // One shape whose inputs are as they were: last time's record holds, and pairs need not
+            // be looked for on its account.
+            PlaceKey& key = keys_[i];
+            if (last_count == 1 && same_bits(key.area, xf) && same_bits(key.local, sh->transform()) &&
+                key.cls == s.cls && key.kind == static_cast<int>(sh->kind) && same_bits(key.size, sh->size) &&
+                same_bits(key.radius, sh->radius)) {
+                Placed& p = placed_.emplace_back(last_placed_[static_cast<size_t>(last_begin)]);
+                p.area = static_cast<int>(i);
+                p.owner = a;
+                s.count = 1;
+                s.active = true;
+                continue;
+            }
+            key = {xf, sh->transform(), sh->size, sh->radius, static_cast<int>(sh->kind), s.cls};
+        }
+        gone();
+        changed(s.cls);
+        s.placed_cls = s.cls;
         const Rule& rule = classes_[s.cls];
         auto put = [&](const CollisionShape* sh) {
             if (sh->disabled) return;
@@ -462,6 +535,7 @@ void CollisionWorld::place_shapes(SceneTree& tree) {
             for (CollisionShape* sh : a->shapes_) put(sh);
         s.active = s.count > 0;
         if (s.count > 1) multi_shape_ = true;
+        if (s.count != 1) keys_[i].kind = -1;  // only a one-shape record is kept
     }
 }
 
@@ -470,6 +544,7 @@ void CollisionWorld::find_pairs() {
     const int n = static_cast<int>(placed_.size());
     const int C = static_cast<int>(classes_.size());
     auto meets = [&](int ci, int cj) { return meets_[ci * C + cj] != 0; };
+    pairs_stale_ = false;
     auto consider = [&](int p, int q) {
         const Placed& a = placed_[p];
         const Placed& b = placed_[q];
@@ -477,12 +552,6 @@ void CollisionWorld::find_pairs() {
         if (!overlap(a, b)) return;
         pairs_.emplace_back(std::min(a.area, b.area), std::max(a.area, b.area));
     };
-    // A rule that meets nothing (walking markers, silent shapes) leaves its shapes out of the grid.
-    alone_.assign(C, 1);
-    for (int i = 0; i < C; ++i)
-        for (int j = 0; j < C; ++j)
-            if (meets(i, j)) alone_[i] = 0;
-
     // Shapes in the order of their rule, so every cell lists its shapes bucketed by rule.
     class_start_.assign(C + 1, 0);
     for (int k = 0; k < n; ++k) ++class_start_[placed_[k].cls + 1];
@@ -645,7 +714,7 @@ void CollisionWorld::step(SceneTree& tree) {
     if (stepping_) return;
     tree.refresh_tree_order();
     place_shapes(tree);
-    find_pairs();
+    if (pairs_stale_) find_pairs();
 
     // Only areas that met something last step have lists to clear; the others' are empty.
     for (Area* a : busy_) {

@@ -205,7 +205,19 @@ public:
         bool pickable = false;
         bool active = false;              // took part in the last step
         int begin = 0, count = 0;         // its shapes in the last placement
+        int placed_cls = -1;              // the class they were placed with
         int busy = -1;                    // index in busy_, -1 while it meets nothing
+    };
+
+    /// What an area's one shape was last placed from. Placing is a function of these alone, so an
+    /// area whose inputs are bit for bit the same keeps the record it had.
+    struct PlaceKey {
+        Transform2D area;   // the area's canvas transform, the canvas layer's offset added
+        Transform2D local;  // the shape's own
+        Vec2 size;
+        double radius = 0;
+        int kind = -1;  // -1: nothing kept
+        int cls = -1;
     };
 
 private:
@@ -238,7 +250,12 @@ private:
     std::vector<Area*> areas_;
     std::vector<VisibleOnScreenNotifier*> notifiers_;
     std::vector<Placed> placed_;
+    std::vector<Placed> last_placed_;  // the placement before, which unchanged areas copy
+    std::vector<PlaceKey> keys_;       // per slot
     std::vector<std::pair<int, int>> pairs_;
+    // Some shape that can meet others was placed anew, came or went, or slots moved: the pairs
+    // must be found again. Otherwise the last step's pairs stand.
+    bool pairs_stale_ = true;
     // broad phase: a uniform grid filled by counting sort
     std::vector<int> cell_start_, cell_fill_, big_;
     struct CellItem {
@@ -261,9 +278,12 @@ private:
     size_t meets_for_ = 0;          // classes_ size meets_ was filled for
     bool presence_changed_ = true;  // some class gained its first area or lost its last
     std::vector<Slot> slots_;
+    std::vector<int> work_;         // slots that take part and no mode switches off, in list order
+    uint64_t work_modes_ = 0;       // the tree's mode_changes() work_ was made at
+    bool work_stale_ = true;        // areas came, went or changed rules since work_ was made
     std::vector<Area*> busy_;       // areas with overlaps or touching areas, or that had them
     std::vector<int> by_class_, class_start_, class_fill_, runs_;
-    std::vector<char> alone_;  // per class: meets no class at all
+    std::vector<char> alone_;  // per class: meets no class at all (filled with meets_)
     std::vector<char> is_big_;  // per shape: 0 in the grid, 1 tested against all, 2 meets nothing
     struct CellRange { int x0, y0, x1, y1; };
     std::vector<CellRange> range_;

@@ -156,6 +156,9 @@ public:
             return n->resolved_mode_ == ProcessMode::Disabled;
         return n->is_disabled_by_mode();
     }
+    /// Bumps whenever a node of this tree changes its process mode: what disabled_by_mode says of a
+    /// node that stayed in the tree holds while this stays the same.
+    uint64_t mode_changes() const { return mode_changes_; }
 
     /// Bumps whenever a drawable of this tree whose global transform was kept moves, or a node
     /// changes parent: a kept global transform checked at the current count needs no walk up.

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
 #include <random>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "engine/backend/headless/Headless.h"
@@ -481,6 +483,164 @@ TEST(Area, AnAreaEnteringUnderADisabledNodeMidFrameTakesNoPart) {
     off->set_process_mode(ProcessMode::Inherit);
     f.step();
     EXPECT_EQ(log.lines, (Lines{"late +target", "target +late"}));
+}
+
+bool picks(HeadlessFixture& f, Vec2 view_pos, const Area* a) {
+    auto hit = f.tree->collision().areas_at(view_pos, *f.tree);
+    return std::find(hit.begin(), hit.end(), a) != hit.end();
+}
+
+TEST(Area, AreasThatSatStillSeeEveryChangeAtTheNextStep) {
+    // The area and its target sit still for a while, so the step keeps what it placed; then one
+    // thing changes, between frames or while the frame processes, and the very next step must
+    // overlap and pick by the new state. Fields of the shape change without telling anyone.
+    struct Scene {
+        Node2D* top;
+        Area* a;
+        CollisionShape* shape;
+        Area* target;
+        Node2D* near;  // sits at the target
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Scene&)> change;
+        bool in_frame;
+        bool meets;  // a and the target overlap afterwards
+        bool picked;  // a lies under the target's centre afterwards
+    };
+    const Case cases[] = {
+        {"shape widens", [](Scene& s) { s.shape->size = {80, 10}; }, false, true, true},
+        {"shape widens mid-frame", [](Scene& s) { s.shape->size = {80, 10}; }, true, true, true},
+        {"shape becomes a circle", [](Scene& s) { s.shape->kind = CollisionShape::Kind::Circle; s.shape->radius = 35; }, true, true, true},
+        {"shape moves in its area", [](Scene& s) { s.shape->set_position({30, 0}); }, false, true, true},
+        {"shape turns its long side over", [](Scene& s) { s.shape->size = {10, 80}; s.shape->set_rotation(M_PI / 2); }, true, true, true},
+        {"area moves", [](Scene& s) { s.a->set_position({30, 0}); }, true, true, true},
+        {"top moves", [](Scene& s) { s.top->set_position({130, 100}); }, false, true, true},
+        {"top grows", [](Scene& s) { s.top->set_scale({8, 1}); }, true, true, true},
+        {"area goes under the near node", [](Scene& s) { s.a->reparent(s.near, false); }, true, true, true},
+        {"moves there and back", [](Scene& s) { s.top->set_position({130, 100}); s.top->set_position({100, 100}); }, true, false, false},
+        {"shape widens and shrinks back", [](Scene& s) { s.shape->size = {80, 10}; s.shape->size = {10, 10}; }, true, false, false},
+        {"target comes over", [](Scene& s) { s.target->set_position({100, 100}); }, true, true, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Log log;
+        HeadlessFixture f;
+        auto* runner = f.root()->make_child<OnNextProcess>("runner");
+        Scene s;
+        s.top = f.root()->make_child<Node2D>("top");
+        s.top->set_position({100, 100});
+        s.a = add_area(s.top, "a", {0, 0}, {10, 10}, &log);  // the world's 95..105 x 95..105
+        s.shape = s.a->shapes()[0];
+        s.near = f.root()->make_child<Node2D>("near");
+        s.near->set_position({130, 100});
+        s.target = add_area(f.root(), "target", {130, 100}, {10, 10}, &log);
+        f.step(5);
+        ASSERT_TRUE(log.lines.empty());
+        if (k.in_frame) runner->fn = [&] { k.change(s); };
+        else k.change(s);
+        f.step();
+        EXPECT_EQ(s.a->overlaps_area(s.target), k.meets);
+        EXPECT_EQ(s.target->overlaps_area(s.a), k.meets);
+        EXPECT_EQ(log.lines, k.meets ? (Lines{"a +target", "target +a"}) : Lines{});
+        EXPECT_EQ(picks(f, {130, 100}, s.a), k.picked);
+        f.step(3);  // and it stays so while nothing changes again
+        EXPECT_EQ(s.a->overlaps_area(s.target), k.meets);
+        EXPECT_EQ(log.lines.size(), k.meets ? 2u : 0u);
+    }
+}
+
+TEST(Area, SwitchingOffAQuietAreaEndsItsOverlapsAndPicks) {
+    struct Case {
+        const char* what;
+        std::function<void(Node2D* top, Area* a)> change;
+        std::function<void(Node2D* top, Area* a)> undo;
+    };
+    const Case cases[] = {
+        {"its shape", [](Node2D*, Area* a) { a->shapes()[0]->disabled = true; },
+         [](Node2D*, Area* a) { a->shapes()[0]->disabled = false; }},
+        {"its parent's mode", [](Node2D* top, Area*) { top->set_process_mode(ProcessMode::Disabled); },
+         [](Node2D* top, Area*) { top->set_process_mode(ProcessMode::Inherit); }},
+        {"its rules", [](Node2D*, Area* a) { a->monitoring = false; a->monitorable = false; a->input_pickable = false; },
+         [](Node2D*, Area* a) { a->monitoring = true; a->monitorable = true; a->input_pickable = true; }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Log log;
+        HeadlessFixture f;
+        auto* runner = f.root()->make_child<OnNextProcess>("runner");
+        auto* top = f.root()->make_child<Node2D>("top");
+        Area* a = add_area(top, "a", {100, 100}, {20, 20}, &log);
+        Area* target = add_area(f.root(), "target", {110, 100}, {20, 20}, &log);
+        f.step(4);
+        ASSERT_TRUE(a->overlaps_area(target));
+        ASSERT_TRUE(picks(f, {100, 100}, a));
+        log.lines.clear();
+        runner->fn = [&] { k.change(top, a); };
+        f.step();
+        EXPECT_EQ(log.lines, (Lines{"a -target", "target -a"}));
+        EXPECT_FALSE(picks(f, {100, 100}, a));
+        f.step(3);
+        k.undo(top, a);
+        f.step();
+        EXPECT_EQ(log.lines, (Lines{"a -target", "target -a", "a +target", "target +a"}));
+        EXPECT_TRUE(picks(f, {100, 100}, a));
+    }
+}
+
+TEST(Area, PickOnlyAreasInACanvasLayerFollowTheLayerAndTheirShapes) {
+    // Cards that only take the mouse meet nothing, so no overlap ever shows their placement: the
+    // pick alone does.
+    HeadlessFixture f;
+    auto* hud = f.root()->make_child<CanvasLayer>("hud", 1);
+    auto* row = hud->make_child<Node2D>("row");
+    std::vector<Area*> cards;
+    for (int i = 0; i < 4; ++i) {
+        Area* c = add_area(row, "card" + std::to_string(i), {50.0 + 100 * i, 50}, {40, 40});
+        c->monitoring = false;
+        c->monitorable = false;
+        cards.push_back(c);
+    }
+    f.step(3);
+    EXPECT_TRUE(picks(f, {150, 50}, cards[1]));
+    hud->offset = {0, 200};
+    f.step();
+    EXPECT_FALSE(picks(f, {150, 50}, cards[1]));
+    EXPECT_TRUE(picks(f, {150, 250}, cards[1]));
+    row->set_position({100, 0});
+    f.step();
+    EXPECT_TRUE(picks(f, {150, 250}, cards[0]));
+    cards[2]->shapes()[0]->size = {300, 40};  // now reaches over its neighbours
+    f.step();
+    EXPECT_TRUE(picks(f, {250, 250}, cards[2]));
+    EXPECT_TRUE(picks(f, {250, 250}, cards[1]));
+    cards[1]->queue_free();  // the last card takes its place in the world's list
+    f.step(2);
+    EXPECT_FALSE(picks(f, {250, 250}, cards[0]));
+    EXPECT_TRUE(picks(f, {450, 250}, cards[3]));
+    EXPECT_TRUE(picks(f, {250, 250}, cards[2]));
+}
+
+TEST(Area, AnAreaLeavingLeavesTheQuietPairsAsTheyWere) {
+    // Pairs are known by the areas' places in the world's list; one leaving moves the last into
+    // its place, and the next step must still pair the right areas.
+    Log log;
+    HeadlessFixture f;
+    Area* a = add_area(f.root(), "a", {100, 100}, {20, 20}, &log);
+    Area* gone = add_area(f.root(), "gone", {110, 100}, {20, 20}, &log);
+    Area* c = add_area(f.root(), "c", {700, 100}, {20, 20}, &log);
+    Area* d = add_area(f.root(), "d", {710, 100}, {20, 20}, &log);
+    f.step(3);
+    log.lines.clear();
+    gone->queue_free();
+    f.step(3);
+    EXPECT_EQ(log.lines, (Lines{"a -gone", "gone -a"}));
+    EXPECT_FALSE(a->has_overlapping_areas());
+    EXPECT_TRUE(c->overlaps_area(d));
+    EXPECT_TRUE(d->overlaps_area(c));
+    d->set_position({900, 100});
+    f.step();
+    EXPECT_EQ(log.lines, (Lines{"a -gone", "gone -a", "c -d", "d -c"}));
 }
 
 } // namespace
