@@ -224,6 +224,12 @@ void TreeRenderer::collect(const Node* n, const Ctx& ctx) {
     for (size_t i = 0; i < kids.size() && i < kAhead; ++i) prefetch_node(kids[i].get());
     for (size_t i = 0; i < kids.size(); ++i) {
         if (i + kAhead < kids.size()) prefetch_node(kids[i + kAhead].get());
+        // The lines of a sibling asked for two visits ago are in by now: ask for its own list of
+        // children, the next step down.
+        if (i + 1 < kids.size()) {
+            const auto& next = kids[i + 1]->children();
+            if (!next.empty()) __builtin_prefetch(next.data());
+        }
         collect(kids[i].get(), *to_kids);
     }
 }
@@ -577,21 +583,21 @@ bool TreeRenderer::sweep_chains(int j0, int j1, std::vector<PixelRect>& out) {
     // two edges sharing a row: then a row crosses each chain at most once, on the edge the chain
     // has reached. A rounded box, a turned box and their rings are such outlines.
     constexpr size_t kChains = 4;
-    size_t begin[kChains] = {}, end[kChains] = {};
+    const size_t n = edges_.size();
+    size_t first[kChains] = {}, count[kChains] = {};
+    for (size_t i = 0; i < n; ++i) {
+        const Edge& e = edges_[i];
+        if (!std::isfinite(e.y0) || !std::isfinite(e.y1) || !std::isfinite(e.x_at_0) || !std::isfinite(e.slope))
+            return false;
+        if (count[e.chain]++ == 0 || e.y0 < edges_[first[e.chain]].y0) first[e.chain] = i;
+    }
+    size_t begin[kChains], end[kChains];
     chained_.clear();
     for (uint8_t c = 0; c < kChains; ++c) {
         begin[c] = chained_.size();
-        size_t first = edges_.size(), count = 0;
-        for (size_t i = 0; i < edges_.size(); ++i)
-            if (edges_[i].chain == c) {
-                if (!std::isfinite(edges_[i].x_at_0) || !std::isfinite(edges_[i].slope) || !std::isfinite(edges_[i].y1))
-                    return false;
-                if (first == edges_.size() || edges_[i].y0 < edges_[first].y0) first = i;
-                ++count;
-            }
         // Round the outline, a chain running up the rows is read backwards.
-        const size_t step = c % 2 ? edges_.size() - 1 : 1;
-        for (size_t i = first, seen = 0; seen < count; i = (i + step) % edges_.size())
+        const bool up = c % 2;
+        for (size_t i = first[c], seen = 0; seen < count[c]; i = up ? (i == 0 ? n - 1 : i - 1) : (i + 1 == n ? 0 : i + 1))
             if (edges_[i].chain == c) {
                 if (seen++ > 0 && chained_.back().y1 > edges_[i].y0) return false;
                 chained_.push_back(edges_[i]);
@@ -609,10 +615,12 @@ bool TreeRenderer::sweep_chains(int j0, int j1, std::vector<PixelRect>& out) {
         for (size_t c = 0; c < 2; ++c) {
             double* xs = c == 0 ? row_lo_.data() : row_hi_.data();
             std::fill_n(xs, rows, std::numeric_limits<double>::quiet_NaN());
+            int stop = j0;
             for (size_t i = begin[c]; i < end[c]; ++i) {
                 const Edge& e = chained_[i];
-                for (int j = first_row_below(e.y0, j0, j1), stop = first_row_below(e.y1, j0, j1); j < stop; ++j)
-                    xs[j - j0] = e.x_at_0 + (j + 0.5) * e.slope;
+                // An edge mostly starts where the one before it ends.
+                int j = i > begin[c] && chained_[i - 1].y1 == e.y0 ? stop : first_row_below(e.y0, j0, j1);
+                for (stop = first_row_below(e.y1, j0, j1); j < stop; ++j) xs[j - j0] = e.x_at_0 + (j + 0.5) * e.slope;
             }
         }
         size_t first = out.size();
