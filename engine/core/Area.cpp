@@ -275,6 +275,7 @@ void CollisionWorld::remove(Area* a) {
     const Slot& gone = slots_[at];
     for (int k = gone.begin; k < gone.begin + gone.count; ++k)
         if (k < static_cast<int>(placed_.size()) && placed_[k].owner == a) placed_[k].owner = nullptr;
+    ++placed_gen_;
     unclassify(at);
     Area* last = areas_.back();
     areas_[at] = last;
@@ -404,8 +405,6 @@ void CollisionWorld::unmark_busy(Area* a) {
 }
 
 void CollisionWorld::place_shapes(SceneTree& tree) {
-    placed_.swap(last_placed_);
-    placed_.clear();
     multi_shape_ = false;
     const size_t C = classes_.size();
     // Which rules meet: same canvas, one side wants the other, not one group.
@@ -447,6 +446,23 @@ void CollisionWorld::place_shapes(SceneTree& tree) {
     // stays off while no node of the tree changes its mode, so the list is made again only then, or
     // when areas come, go or change their rules.
     const uint64_t modes = tree.mode_changes();
+    // Last time's records lie in placed_ in the order of the work list. While that order holds, each
+    // area's records are rewritten where they lie, or moved down over records that went; an area
+    // needing more room than it had, or a new order, has the rest read from a copy instead.
+    bool copied = false;
+    size_t out = 0;  // records written so far
+    auto copy_out = [&] {
+        if (out == 0) {
+            placed_.swap(last_placed_);
+            placed_.clear();
+        } else {
+            // only the records not read yet
+            last_placed_.resize(placed_.size());
+            std::copy(placed_.begin() + static_cast<std::ptrdiff_t>(out), placed_.end(),
+                      last_placed_.begin() + static_cast<std::ptrdiff_t>(out));
+        }
+        copied = true;
+    };
     if (work_stale_ || modes != work_modes_) {
         work_.clear();
         for (size_t i = 0; i < areas_.size(); ++i) {
@@ -462,7 +478,15 @@ void CollisionWorld::place_shapes(SceneTree& tree) {
         }
         work_modes_ = modes;
         work_stale_ = false;
+        copy_out();
+        ++placed_gen_;
     }
+    bool moved = false;  // some record changed, came, went or lies elsewhere
+    auto write = [&](const Placed& p) -> Placed& {
+        if (out < placed_.size()) placed_[out] = p;
+        else placed_.push_back(p);
+        return placed_[out++];
+    };
     // The nodes an area's placement reads are fetched a few areas ahead: a crowd's areas lie far
     // apart in memory, and one at a time each would wait on its own.
     constexpr size_t kAhead = 6;
@@ -481,13 +505,16 @@ void CollisionWorld::place_shapes(SceneTree& tree) {
         if (w + kAhead < n) fetch(static_cast<size_t>(work_[w + kAhead]));
         const size_t i = static_cast<size_t>(work_[w]);
         Slot& s = slots_[i];
-        const int last_begin = s.begin, last_count = s.count;
+        const size_t last_begin = static_cast<size_t>(s.begin), last_count = static_cast<size_t>(s.count);
         s.active = false;
-        s.begin = static_cast<int>(placed_.size());
+        s.begin = static_cast<int>(out);
         s.count = 0;
         // What it placed last time goes, unless the same comes again.
         auto gone = [&] {
-            if (last_count > 0) changed(s.placed_cls);
+            if (last_count > 0) {
+                changed(s.placed_cls);
+                moved = true;
+            }
             s.placed_cls = -1;
         };
         Area* a = areas_[i];
@@ -506,7 +533,16 @@ void CollisionWorld::place_shapes(SceneTree& tree) {
             if (last_count == 1 && same_bits(key.area, xf) && same_bits(key.local, sh->transform()) &&
                 key.cls == s.cls && key.kind == static_cast<int>(sh->kind) && same_bits(key.size, sh->size) &&
                 same_bits(key.radius, sh->radius)) {
-                Placed& p = placed_.emplace_back(last_placed_[static_cast<size_t>(last_begin)]);
+                if (copied) {
+                    write(last_placed_[last_begin]);
+                    moved |= last_begin != out - 1;
+                } else if (last_begin != out) {
+                    write(Placed(placed_[last_begin]));  // down over records that went
+                    moved = true;
+                } else {
+                    ++out;  // where it lies
+                }
+                Placed& p = placed_[out - 1];
                 p.area = static_cast<int>(i);
                 p.owner = a;
                 s.count = 1;
@@ -517,11 +553,20 @@ void CollisionWorld::place_shapes(SceneTree& tree) {
         }
         gone();
         changed(s.cls);
+        moved = true;
         s.placed_cls = s.cls;
+        if (!copied) {
+            // New records must not reach past its old ones: the next area's lie right after.
+            size_t need = 0;
+            if (s.shape) need = 1;
+            else
+                for (const CollisionShape* sh : a->shapes_) need += !sh->disabled;
+            if (out + need > last_begin + last_count) copy_out();
+        }
         const Rule& rule = classes_[s.cls];
         auto put = [&](const CollisionShape* sh) {
             if (sh->disabled) return;
-            Placed& p = placed_.emplace_back(place(xf, sh, static_cast<int>(i)));
+            Placed& p = write(place(xf, sh, static_cast<int>(i)));
             p.owner = a;
             p.watch = rule.watch;
             p.seen = rule.seen;
@@ -537,6 +582,11 @@ void CollisionWorld::place_shapes(SceneTree& tree) {
         if (s.count > 1) multi_shape_ = true;
         if (s.count != 1) keys_[i].kind = -1;  // only a one-shape record is kept
     }
+    if (out != placed_.size()) {
+        placed_.resize(out);
+        moved = true;
+    }
+    if (moved) ++placed_gen_;
 }
 
 void CollisionWorld::find_pairs() {
@@ -825,10 +875,23 @@ void CollisionWorld::step(SceneTree& tree) {
 std::vector<Area*> CollisionWorld::areas_at(Vec2 view_pos, SceneTree& tree) {
     std::vector<Area*> out;
     Vec2 world = tree.view_to_world(view_pos);
-    for (const Placed& p : placed_) {
+    // The records under the point, found again only when the records or the point changed (the
+    // hover asks every frame, mostly at the same point).
+    PickMemo& m = pick_memo_;
+    if (m.gen != placed_gen_ || !same_bits(m.view, view_pos) || !same_bits(m.world, world)) {
+        m.under.clear();
+        for (size_t k = 0; k < placed_.size(); ++k) {
+            const Placed& p = placed_[k];
+            if (p.owner && contains(p, p.in_layer ? view_pos : world)) m.under.push_back(static_cast<int>(k));
+        }
+        m.gen = placed_gen_;
+        m.view = view_pos;
+        m.world = world;
+    }
+    for (int k : m.under) {
+        const Placed& p = placed_[static_cast<size_t>(k)];
         Area* a = p.owner;
         if (!a) continue;
-        if (!contains(p, p.in_layer ? view_pos : world)) continue;
         if (!a->input_pickable) continue;
         if (!out.empty() && out.back() == a) continue;
         if (std::find(out.begin(), out.end(), a) != out.end()) continue;

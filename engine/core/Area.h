@@ -250,7 +250,15 @@ private:
     std::vector<Area*> areas_;
     std::vector<VisibleOnScreenNotifier*> notifiers_;
     std::vector<Placed> placed_;
-    std::vector<Placed> last_placed_;  // the placement before, which unchanged areas copy
+    std::vector<Placed> last_placed_;  // the placement before, read when records cannot stay in place
+    uint64_t placed_gen_ = 0;          // bumps whenever placed_ changes
+    // The records under the point of the last pick, while neither changed.
+    struct PickMemo {
+        uint64_t gen = ~0ull;
+        Vec2 view, world;
+        std::vector<int> under;
+    };
+    PickMemo pick_memo_;
     std::vector<PlaceKey> keys_;       // per slot
     std::vector<std::pair<int, int>> pairs_;
     // Some shape that can meet others was placed anew, came or went, or slots moved: the pairs

@@ -155,8 +155,9 @@ const std::vector<关卡记录>& 冒险第一章() {
 }
 
 const 关卡记录* 查关卡(const std::string& 名称) {
-    for (const auto* 表 : {&冒险第一章(), &冒险第二章(), &小游戏关卡(), &演示关卡表()})
-        for (const 关卡记录& r : *表)
+    // Each table is made when the search reaches it: a first-chapter name builds no other.
+    for (auto* 表 : {&冒险第一章, &冒险第二章, &小游戏关卡, &演示关卡表})
+        for (const 关卡记录& r : 表())
             if (r.名称 == 名称) return &r;
     return nullptr;
 }

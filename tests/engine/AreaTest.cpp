@@ -643,4 +643,71 @@ TEST(Area, AnAreaLeavingLeavesTheQuietPairsAsTheyWere) {
     EXPECT_EQ(log.lines, (Lines{"a -gone", "gone -a", "c -d", "d -c"}));
 }
 
+TEST(Area, CardsSwitchedOffAndOnKeepEveryPickRight) {
+    // Cards that sat still keep their placement; switching some off and on again shifts the
+    // others' records, and every card must still be picked at its own place and nowhere else.
+    HeadlessFixture f;
+    std::vector<Area*> cards;
+    for (int i = 0; i < 5; ++i) {
+        Area* c = add_area(f.root(), "card" + std::to_string(i), {50.0 + 100 * i, 50}, {40, 40});
+        c->monitoring = false;
+        c->monitorable = false;
+        cards.push_back(c);
+    }
+    auto check = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (size_t i = 0; i < cards.size(); ++i) {
+            if (!cards[i]) continue;
+            auto hit = f.tree->collision().areas_at({50.0 + 100 * static_cast<double>(i), 50}, *f.tree);
+            const bool on = !cards[i]->shapes()[0]->disabled;
+            EXPECT_EQ(hit, on ? std::vector<Area*>{cards[i]} : std::vector<Area*>{}) << "at card " << i;
+        }
+    };
+    auto set = [&](std::initializer_list<int> which, bool off) {
+        for (int i : which) cards[static_cast<size_t>(i)]->shapes()[0]->disabled = off;
+        f.step();
+        f.step(2);  // and quiet again
+    };
+    f.step(3);
+    check("at first");
+    set({1}, true);
+    check("one off");
+    set({1}, false);
+    check("back on");
+    set({0, 3}, true);
+    check("two off");
+    set({0}, false);
+    check("the first back");
+    set({3}, false);
+    check("all back");
+    cards[2]->queue_free();
+    cards[2] = nullptr;
+    f.step(3);
+    check("one gone");
+}
+
+TEST(AreaMouse, ACardComingUnderAStillMouseIsHoveredAndLeft) {
+    std::vector<std::string> log;
+    HeadlessFixture f;
+    auto* hud = f.root()->make_child<CanvasLayer>("hud", 1);
+    Area* card = add_area(hud, "card", {100, 100}, {40, 40});
+    card->monitoring = false;
+    card->monitorable = false;
+    card->mouse_entered.connect([&] { log.push_back("enter"); });
+    card->mouse_exited.connect([&] { log.push_back("exit"); });
+    f.tree->inject_mouse_move({300, 100});
+    f.step(4);
+    EXPECT_TRUE(log.empty());
+    card->set_position({300, 100});
+    f.step(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"enter"}));
+    card->shapes()[0]->size = {10, 10};
+    card->shapes()[0]->set_position({30, 0});
+    f.step(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"enter", "exit"}));
+    card->shapes()[0]->set_position({0, 0});
+    f.step(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"enter", "exit", "enter"}));
+}
+
 } // namespace

@@ -1,14 +1,18 @@
 // lawnguard-battle SCENARIO.json: plays a battle scenario headless and prints what happened as JSON.
 // Exit status: 0 the outcome was written; 1 a bad scenario, or the outcome could not be written;
 // 2 a bad command line.
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <string>
 
+#include <malloc.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -35,9 +39,32 @@ std::string 写出(int fd, const std::string& text) {
     return "";
 }
 
+/// A battle builds a few megabytes of small blocks, and taking the heap's pages one fault at a time
+/// is a large part of a short run. So the heap grows once by a wide margin, asks for huge pages
+/// where the system offers them, and has its first megabytes mapped in one call. Any of it the
+/// system refuses leaves the heap as it was; a sanitizer's own allocator is left alone.
+void 预备堆() {
+    constexpr uintptr_t kPad = 16 << 20, kFirst = 4 << 20;
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);  // setting the pad would otherwise pin it at 128 KiB
+    mallopt(M_TOP_PAD, kPad);
+    void* volatile probe = std::malloc(256 << 10);  // grows the heap by the pad
+    const auto from = reinterpret_cast<uintptr_t>(probe) & ~uintptr_t{4095};
+    std::free(probe);
+    const auto end = reinterpret_cast<uintptr_t>(sbrk(0));
+    if (!(from < end && end - from <= 2 * kPad)) return;  // not the program's break heap
+    void* at = reinterpret_cast<void*>(from);
+#ifdef MADV_HUGEPAGE
+    madvise(at, end - from, MADV_HUGEPAGE);
+#endif
+#ifdef MADV_POPULATE_WRITE
+    madvise(at, std::min(end - from, kFirst), MADV_POPULATE_WRITE);
+#endif
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    预备堆();
     CLI::App app{"Plays a lawn battle scenario headless and prints the outcome as JSON."};
     std::string path;
     int indent = 2;
