@@ -10,6 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/core/NodeStore.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
 
@@ -41,6 +42,11 @@ public:
     explicit Node(std::string name = "");
     virtual ~Node();
     Node& operator=(const Node&) = delete;
+
+    // Every node, of whatever kind, is made in the node store, where nodes of one size lie
+    // together (a crowd's players side by side, its areas side by side).
+    static void* operator new(std::size_t bytes) { return NodeStore::nodes().take(bytes); }
+    static void operator delete(void* p, std::size_t bytes) noexcept { NodeStore::nodes().give_back(p, bytes); }
 
     /// A copy of this node alone (fields, no children, no parent); see ENG_NODE.
     virtual std::unique_ptr<Node> clone_self() const { return std::unique_ptr<Node>(new Node(*this)); }
