@@ -17,12 +17,15 @@
 #include <vector>
 
 #include "game/battle/mk.h"
+#include "engine/core/NodeStore.h"
 #include "tools/bench/帧计时.h"
 #include "tools/bench/重战.h"
 
 // Every heap allocation of the process is counted, so a frame's allocations can be told.
 namespace {
 std::atomic<uint64_t> g_allocs{0};
+/// Heap allocations so far, with the nodes, which come from their own store.
+uint64_t 分配数() { return g_allocs.load(std::memory_order_relaxed) + eng::NodeStore::nodes().counts().takes; }
 }
 void* operator new(std::size_t n) {
     g_allocs.fetch_add(1, std::memory_order_relaxed);
@@ -63,9 +66,9 @@ void 跑帧(benchmark::State& st, const 跑测::场景& s, double 预热秒) {
     uint64_t allocs = 0;
     for (auto _ : st) {
         double t0 = 帧计时::毫秒();
-        uint64_t a0 = g_allocs.load(std::memory_order_relaxed);
+        uint64_t a0 = 分配数();
         b.步(1);
-        allocs += g_allocs.load(std::memory_order_relaxed) - a0;
+        allocs += 分配数() - a0;
         ms.push_back(帧计时::毫秒() - t0);
     }
     st.counters["allocs_per_frame"] = ms.empty() ? 0 : static_cast<double>(allocs) / ms.size();

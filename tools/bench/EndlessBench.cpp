@@ -14,6 +14,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include "engine/core/NodeStore.h"
 #include "game/battle/父游戏场景.h"
 #include "tools/bench/帧计时.h"
 #include "tools/battle/跑测.h"
@@ -37,10 +38,11 @@ double 常驻MB() {
     return resident * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-/// Heap the process holds in live allocations, in MB.
+/// Heap the process holds in live allocations, in MB, with the live nodes of the node store.
 double 堆MB() {
     const struct mallinfo2 mi = ::mallinfo2();
-    return static_cast<double>(mi.uordblks + mi.hblkhd) / (1024.0 * 1024.0);
+    const size_t 节点 = eng::NodeStore::nodes().counts().live_bytes;
+    return static_cast<double>(mi.uordblks + mi.hblkhd + 节点) / (1024.0 * 1024.0);
 }
 
 void BM_EndlessRound(benchmark::State& st) {
