@@ -114,6 +114,13 @@ NodeStore::Counts NodeStore::counts() const {
 
 NodeStore& NodeStore::nodes() {
 #if defined(__SANITIZE_ADDRESS__)
+#define LG_NODES_FROM_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer)
+#define LG_NODES_FROM_HEAP 1
+#endif
+#endif
+#ifdef LG_NODES_FROM_HEAP  // the sanitizer sees every node only if the heap hands it out
     constexpr bool from_heap = true;
 #else
     constexpr bool from_heap = false;
