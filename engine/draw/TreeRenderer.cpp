@@ -479,6 +479,15 @@ void TreeRenderer::send_spans(Color c, Canvas& canvas) {
     ++stats_.batches;
 }
 
+void TreeRenderer::reset_row_ends(size_t rows, double lo, double hi) {
+    if (row_lo_.size() < rows) {
+        row_lo_.resize(rows);
+        row_hi_.resize(rows);
+    }
+    std::fill_n(row_lo_.begin(), rows, lo);
+    std::fill_n(row_hi_.begin(), rows, hi);
+}
+
 void TreeRenderer::scan_convex(const Vec2* p, size_t n, std::vector<PixelRect>& out) {
     // A row crosses a convex outline in one run: its ends are the leftmost and rightmost crossings.
     // Each edge visits only the rows it crosses, so a thin stroke's quad costs its own rows.
@@ -490,13 +499,7 @@ void TreeRenderer::scan_convex(const Vec2* p, size_t n, std::vector<PixelRect>& 
     int j0 = std::max(clip_.y, static_cast<int>(std::ceil(min_y - 0.5)));
     int j1 = std::min(clip_.y + clip_.h, static_cast<int>(std::ceil(max_y - 0.5)));
     if (j1 <= j0) return;
-    const size_t rows = static_cast<size_t>(j1 - j0);
-    if (row_lo_.size() < rows) {
-        row_lo_.resize(rows);
-        row_hi_.resize(rows);
-    }
-    std::fill_n(row_lo_.begin(), rows, 1e300);
-    std::fill_n(row_hi_.begin(), rows, -1e300);
+    reset_row_ends(static_cast<size_t>(j1 - j0), 1e300, -1e300);
     auto first_row_at = [&](double y) { return first_row_below(y, j0, j1); };
     for (size_t i = 0; i < n; ++i) {
         Vec2 a = p[i], b = p[i + 1 < n ? i + 1 : 0];
@@ -607,14 +610,10 @@ bool TreeRenderer::sweep_chains(int j0, int j1, std::vector<PixelRect>& out) {
     if (begin[2] == end[3] && j1 > j0) {
         // One outline: each chain's edges write their crossing into the rows they span, and a row
         // crossed by both chains is the run between the two.
-        const size_t rows = static_cast<size_t>(j1 - j0);
-        if (row_lo_.size() < rows) {
-            row_lo_.resize(rows);
-            row_hi_.resize(rows);
-        }
+        constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+        reset_row_ends(static_cast<size_t>(j1 - j0), kNone, kNone);
         for (size_t c = 0; c < 2; ++c) {
             double* xs = c == 0 ? row_lo_.data() : row_hi_.data();
-            std::fill_n(xs, rows, std::numeric_limits<double>::quiet_NaN());
             int stop = j0;
             for (size_t i = begin[c]; i < end[c]; ++i) {
                 const Edge& e = chained_[i];

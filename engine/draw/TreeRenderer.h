@@ -107,7 +107,11 @@ private:
     std::vector<Vec2> pts_, ring_inner_;  // scratch
     std::vector<PixelRect> spans_;
     std::vector<double> xs_;
-    std::vector<double> row_lo_, row_hi_;  // scan_convex: each row's leftmost and rightmost crossing
+    // Each row's two ends, row 0 being the outline's first: its leftmost and rightmost crossing
+    // (scan_convex), or its crossing of either chain (sweep_chains).
+    std::vector<double> row_lo_, row_hi_;
+    /// The first `rows` ends set to `lo` and `hi`.
+    void reset_row_ends(size_t rows, double lo, double hi);
     struct Edge {
         double y0, y1, x_at_0, slope;  // x = x_at_0 + y * slope for y0 <= y < y1
         uint8_t chain;

@@ -241,15 +241,38 @@ TEST_P(DrawTest, LabelsTurnedAFewDegreesAreDrawnLevel) {
     EXPECT_GT(lit_rows(3), level + 10);
 }
 
+// A scene that starts with an opaque backdrop over the whole view, as most screens do.
+std::unique_ptr<Node2D> scene_on_backdrop(Color backdrop) {
+    auto root = std::make_unique<Node2D>("Scene");
+    root->make_child<Node2D>("backdrop")->look.rect({{0, 0}, {SceneTree::kViewW, SceneTree::kViewH}}, backdrop);
+    return root;
+}
+
+// Pixel (x, y) of a 32-bit surface, to read or to set.
+uint32_t& pixel_at(SDL_Surface* s, int x, int y) {
+    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch)[x];
+}
+
+// A backdrop of every colour: some rows opaque, the others with any alpha.
+uint32_t patterned(int x, int y) {
+    uint32_t v = static_cast<uint32_t>(x * 97 + y * 31) * 2654435761u;
+    return v | (y % 3 == 0 ? 0xFF000000u : 0);
+}
+
+// Colour (r, g, b) mixed over pixel `d` at alpha `a` in 8 bits: (src * a + dst * (255 - a) + 127) / 255
+// per colour and a + (dst * (255 - a) + 127) / 255 for alpha.
+uint32_t mixed_8bit(uint32_t d, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+    auto mix = [&](uint32_t src, int shift) { return (src * a + ((d >> shift) & 255) * (255 - a) + 127) / 255; };
+    return ((a + ((d >> 24) * (255 - a) + 127) / 255) << 24) | (mix(r, 16) << 16) | (mix(g, 8) << 8) | mix(b, 0);
+}
+
 // Labels scaled on their way (a plant's breathing) and ones turned by a hair (its sway) are copied
 // into a pixel-row target by our own loop; they must land exactly as SDL's renderer draws them.
 TEST(LabelDrawTest, ScaledAndSwayingLabelsLandOnRowsAsTheRendererDrawsThem) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     SDL_Init(0);
     SceneTree tree;
-    auto root = std::make_unique<Node2D>("Scene");
-    root->make_child<Node2D>("backdrop")->look.rect({{0, 0}, {SceneTree::kViewW, SceneTree::kViewH}},
-                                                     Color::rgb8(90, 140, 60));
+    auto root = scene_on_backdrop(Color::rgb8(90, 140, 60));
     struct Case {
         Vec2 at;
         double scale, turn;
@@ -303,9 +326,7 @@ TEST(RowFillTest, RoundedBoxesCentredOnAPixelAreMirrorImages) {
     };
     for (const Case& c : cases) {
         SceneTree tree;
-        auto root = std::make_unique<Node2D>("Scene");
-        root->make_child<Node2D>("backdrop")->look.rect({{0, 0}, {SceneTree::kViewW, SceneTree::kViewH}},
-                                                         Color::rgb8(90, 140, 60));
+        auto root = scene_on_backdrop(Color::rgb8(90, 140, 60));
         // Pixel (300.5, 400.5) at 1.5 pixels a unit.
         auto* box = root->make_child<Node2D>("box");
         box->set_position({300.5 / 1.5, 400.5 / 1.5});
@@ -340,13 +361,7 @@ TEST(LabelDrawTest, LabelsAtTheirOwnSizeMixEveryGlyphPixelAlike) {
     auto img = t.canvas().rasterize_text("豌豆射手 150", 18, 0, TextAlign::Left);
     ASSERT_TRUE(img && img->width > 8 && img->width < 150 && img->height < 40);
     SDL_Surface* s = t.surface();
-    auto at = [&](int x, int y) -> uint32_t& {
-        return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch)[x];
-    };
-    auto backdrop = [](int x, int y) {
-        uint32_t v = static_cast<uint32_t>(x * 97 + y * 31) * 2654435761u;
-        return v | (y % 3 == 0 ? 0xFF000000u : 0);
-    };
+    auto at = [&](int x, int y) -> uint32_t& { return pixel_at(s, x, y); };
     auto draw = [&](int left, int top, Vertex c) {
         Vertex quad[4];
         const float corners[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
@@ -374,19 +389,17 @@ TEST(LabelDrawTest, LabelsAtTheirOwnSizeMixEveryGlyphPixelAlike) {
             Vertex c;
             c.r = 250, c.g = 3, c.b = 128, c.a = alpha;
             for (int y = 0; y < 40; ++y)
-                for (int x = 0; x < 160; ++x) at(x, y) = backdrop(x, y);
+                for (int x = 0; x < 160; ++x) at(x, y) = patterned(x, y);
             draw(left, 2, c);
             for (int y = 0; y < 40; ++y)
                 for (int x = 0; x < 160; ++x) {
-                    const uint32_t d = backdrop(x, y);
+                    const uint32_t d = patterned(x, y);
                     uint32_t want = d;
                     const int gx = x - left, gy = y - 2;
                     if (gx >= 0 && gy >= 0 && gx < img->width && gy < img->height) {
                         const uint32_t a = (cover[static_cast<size_t>(gy * img->width + gx)] * alpha + 127) / 255;
-                        auto mix = [&](uint32_t src, int shift) { return (src * a + ((d >> shift) & 255) * (255 - a) + 127) / 255; };
                         if (a > 0) {
-                            want = ((a + ((d >> 24) * (255 - a) + 127) / 255) << 24) | (mix(c.r, 16) << 16) |
-                                   (mix(c.g, 8) << 8) | mix(c.b, 0);
+                            want = mixed_8bit(d, c.r, c.g, c.b, a);
                             ++mixed;
                         }
                     }
@@ -405,15 +418,9 @@ TEST(RowFillTest, TranslucentRowsMixEveryPixelAlikeWhateverTheirLength) {
     OffscreenTarget t(40, 16, true);
     ASSERT_TRUE(t.ok());
     SDL_Surface* s = t.surface();
-    auto at = [&](int x, int y) -> uint32_t& {
-        return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch)[x];
-    };
-    auto backdrop = [](int x, int y) {
-        uint32_t v = static_cast<uint32_t>(x * 97 + y * 31) * 2654435761u;
-        return v | (y % 3 == 0 ? 0xFF000000u : 0);  // some rows opaque, others with any alpha
-    };
+    auto at = [&](int x, int y) -> uint32_t& { return pixel_at(s, x, y); };
     for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 40; ++x) at(x, y) = backdrop(x, y);
+        for (int x = 0; x < 40; ++x) at(x, y) = patterned(x, y);
     // One row per length, 1 to 15 pixels, starting at odd and even columns.
     std::vector<PixelRect> rows;
     for (int y = 0; y < 15; ++y) rows.push_back({3 + y % 2, y, y + 1, 1});
@@ -425,11 +432,9 @@ TEST(RowFillTest, TranslucentRowsMixEveryPixelAlikeWhateverTheirLength) {
         int wrong = 0;
         for (int y = 0; y < 16; ++y)
             for (int x = 0; x < 40; ++x) {
-                uint32_t d = backdrop(x, y), want = d;
+                uint32_t d = patterned(x, y), want = d;
                 if (y < 15 && x >= rows[y].x && x < rows[y].x + rows[y].w) {
-                    auto mix = [&](uint32_t src, int shift) { return (src * a + ((d >> shift) & 255) * (255 - a) + 127) / 255; };
-                    want = ((a + ((d >> 24) * (255u - a) + 127) / 255) << 24) | (mix(c.r, 16) << 16) | (mix(c.g, 8) << 8) |
-                           mix(c.b, 0);
+                    want = mixed_8bit(d, c.r, c.g, c.b, a);
                 }
                 wrong += at(x, y) != want;
                 at(x, y) = d;
@@ -444,9 +449,7 @@ TEST(RowFillTest, TranslucentOutlinesBlendEachPixelOnce) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     SDL_Init(0);
     SceneTree tree;
-    auto root = std::make_unique<Node2D>("Scene");
-    root->make_child<Node2D>("backdrop")->look.rect({{0, 0}, {SceneTree::kViewW, SceneTree::kViewH}},
-                                                     Color::rgb8(200, 200, 200));
+    auto root = scene_on_backdrop(Color::rgb8(200, 200, 200));
     const Color line = Color::rgb8(0, 0, 160, 128);
     auto* circle = root->make_child<Node2D>("circle");
     circle->set_position({100, 100});

@@ -147,49 +147,52 @@ inline void fill_row(Uint32* row, int n, Uint32 pixel) {
     for (int x = 0; x < n; ++x) row[x] = pixel;
 }
 
+/// Source-over of one colour on pixel `d` in 8 bits: `sr`, `sg`, `sb` are the colour already
+/// multiplied by its alpha `a`.
+inline Uint32 over(Uint32 d, Uint32 sr, Uint32 sg, Uint32 sb, Uint32 a) {
+    const Uint32 inv = 255 - a;
+    const Uint32 dr = (sr + ((d >> 16) & 255) * inv + 127) / 255, dg = (sg + ((d >> 8) & 255) * inv + 127) / 255,
+                 db = (sb + (d & 255) * inv + 127) / 255, da = a + ((d >> 24) * inv + 127) / 255;
+    return (da << 24) | (dr << 16) | (dg << 8) | db;
+}
+
+#if defined(__SSE2__)
+/// (v + 127) / 255 in each 16-bit lane, exactly, for v <= 65025: (t + (t >> 8)) >> 8 with t = v + 128.
+inline __m128i div255(__m128i v) {
+    const __m128i t = _mm_add_epi16(v, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+#endif
+
 /// Source-over of one colour on `n` pixels in 8 bits, as SDL's blend mode does it:
 /// dst = (src * a + dst * (255 - a) + 127) / 255 per colour, and a + (dst * (255 - a) + 127) / 255
 /// for alpha; `sr`, `sg`, `sb` are the colour already multiplied by `a`.
 void blend_row(Uint32* row, int n, Uint32 sr, Uint32 sg, Uint32 sb, Uint32 a) {
-    const Uint32 inv = 255 - a;
     int x = 0;
 #if defined(__SSE2__)
-    // Four pixels at a time in 16-bit lanes; every sum stays below 65025 + 128, where
-    // (t + (t >> 8)) >> 8 with t = v + 128 is exactly (v + 127) / 255.
+    // Four pixels at a time in 16-bit lanes; every sum stays at most 65025.
     const __m128i zero = _mm_setzero_si128();
     const __m128i src = _mm_set_epi16(0, static_cast<short>(sr), static_cast<short>(sg), static_cast<short>(sb), 0,
                                       static_cast<short>(sr), static_cast<short>(sg), static_cast<short>(sb));
     const __m128i alpha = _mm_set_epi16(static_cast<short>(a), 0, 0, 0, static_cast<short>(a), 0, 0, 0);
-    const __m128i keep = _mm_set1_epi16(static_cast<short>(inv)), half = _mm_set1_epi16(128);
-    auto mix = [&](__m128i d) {
-        __m128i t = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(d, keep), src), half);
-        return _mm_add_epi16(_mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8), alpha);
+    const __m128i keep = _mm_set1_epi16(static_cast<short>(255 - a));
+    auto mix = [&](__m128i d) { return _mm_add_epi16(div255(_mm_add_epi16(_mm_mullo_epi16(d, keep), src)), alpha); };
+    auto four = [&](Uint32* p) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p),
+                         _mm_packus_epi16(mix(_mm_unpacklo_epi8(d, zero)), mix(_mm_unpackhi_epi8(d, zero))));
     };
-    for (; x + 4 <= n; x += 4) {
-        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
-        __m128i lo = mix(_mm_unpacklo_epi8(d, zero)), hi = mix(_mm_unpackhi_epi8(d, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(lo, hi));
-    }
+    for (; x + 4 <= n; x += 4) four(row + x);
     if (x < n) {
         // The last one to three pixels go through the same lanes by way of a copy.
         Uint32 tail[4] = {};
         std::copy(row + x, row + n, tail);
-        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(tail));
-        __m128i lo = mix(_mm_unpacklo_epi8(d, zero)), hi = mix(_mm_unpackhi_epi8(d, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(tail), _mm_packus_epi16(lo, hi));
+        four(tail);
         std::copy(tail, tail + (n - x), row + x);
         return;
     }
 #endif
-    for (; x < n; ++x) {
-        Uint32 d = row[x];
-        Uint32 dr = (d >> 16) & 255, dg = (d >> 8) & 255, db = d & 255, da = d >> 24;
-        dr = (sr + dr * inv + 127) / 255;
-        dg = (sg + dg * inv + 127) / 255;
-        db = (sb + db * inv + 127) / 255;
-        da = a + (da * inv + 127) / 255;
-        row[x] = (da << 24) | (dr << 16) | (dg << 8) | db;
-    }
+    for (; x < n; ++x) row[x] = over(row[x], sr, sg, sb, a);
 }
 /// White glyphs `s` blended in colour `c` onto `n` pixels of `d`: each glyph's coverage times the
 /// colour's alpha, (s * c.a + 127) / 255, mixes as blend_row does. Four pixels at a time in 16-bit
@@ -197,14 +200,10 @@ void blend_row(Uint32* row, int n, Uint32 sr, Uint32 sg, Uint32 sb, Uint32 a) {
 void blend_glyph_row(const Uint32* s, Uint32* d, int n, const Vertex& c) {
     int x = 0;
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128), full = _mm_set1_epi16(255);
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
     const __m128i tint = _mm_set_epi16(0, c.r, c.g, c.b, 0, c.r, c.g, c.b);
     const __m128i alpha_lane = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
     const __m128i ca = _mm_set1_epi32(c.a);
-    auto div255 = [&](__m128i v) {  // (v + 127) / 255 for v <= 65025
-        const __m128i t = _mm_add_epi16(v, half);
-        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
-    };
     auto mix = [&](__m128i dv, __m128i al) {
         const __m128i src = _mm_mullo_epi16(tint, al);
         const __m128i out = div255(_mm_add_epi16(_mm_mullo_epi16(dv, _mm_sub_epi16(full, al)), src));
@@ -231,15 +230,8 @@ void blend_glyph_row(const Uint32* s, Uint32* d, int n, const Vertex& c) {
     }
 #endif
     for (; x < n; ++x) {
-        Uint32 a = ((s[x] >> 24) * c.a + 127) / 255;
-        if (a == 0) continue;
-        Uint32 inv = 255 - a, v = d[x];
-        Uint32 dr = (v >> 16) & 255, dg = (v >> 8) & 255, db = v & 255, da = v >> 24;
-        dr = (c.r * a + dr * inv + 127) / 255;
-        dg = (c.g * a + dg * inv + 127) / 255;
-        db = (c.b * a + db * inv + 127) / 255;
-        da = a + (da * inv + 127) / 255;
-        d[x] = (da << 24) | (dr << 16) | (dg << 8) | db;
+        const Uint32 a = ((s[x] >> 24) * c.a + 127) / 255;
+        if (a != 0) d[x] = over(d[x], c.r * a, c.g * a, c.b * a, a);
     }
 }
 } // namespace
