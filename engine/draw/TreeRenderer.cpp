@@ -688,15 +688,59 @@ void TreeRenderer::sweep(double min_y, double max_y, std::vector<PixelRect>& out
     }
 }
 
-bool TreeRenderer::covers_view(const Item& it, const Transform2D& m) const {
-    const Shape& s = it.shapes[0];
-    Color c = s.fill * it.color;
-    if (s.kind != ShapeKind::Rect || !s.filled || c.a < 0.999f) return false;
-    if (std::abs(m.x.y) > 1e-9 || std::abs(m.y.x) > 1e-9) return false;
-    Vec2 a = m.xform(s.pos), b = m.xform(s.pos + s.size);
-    double x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x), y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
-    // Pixel centres decide coverage, as in the fill itself.
-    return x0 <= clip_.x + 0.5 && y0 <= clip_.y + 0.5 && x1 > clip_.x + clip_.w - 0.5 && y1 > clip_.y + clip_.h - 0.5;
+bool TreeRenderer::covers_view(const Item& it, const Transform2D& m) {
+    // Upright exactly as draw_look tells it, so the rows counted here are the rows it fills.
+    if (std::abs(m.x.y) >= 1e-9 || std::abs(m.y.x) >= 1e-9) return false;
+    if (!use_spans_) {
+        const Shape& s = it.shapes[0];
+        Color c = s.fill * it.color;
+        if (s.kind != ShapeKind::Rect || !s.filled || c.a < 0.999f) return false;
+        Vec2 a = m.xform(s.pos), b = m.xform(s.pos + s.size);
+        double x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x), y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
+        // Pixel centres decide coverage, as in the fill itself.
+        return x0 <= clip_.x + 0.5 && y0 <= clip_.y + 0.5 && x1 > clip_.x + clip_.w - 0.5 &&
+               y1 > clip_.y + clip_.h - 0.5;
+    }
+    // A pixel that some opaque rectangle of the look writes never shows what the last frame left
+    // there, whatever is drawn before or after: if every pixel of the view is one, the clear can go.
+    cover_.clear();
+    for (const Shape& s : std::span(it.shapes, it.shape_count)) {
+        if (s.kind != ShapeKind::Rect || !s.filled || (s.fill * it.color).a < 0.999f) continue;
+        // The pixels fill_upright_rect gives the rectangle (an opaque outline only adds to them).
+        Vec2 a = m.xform(s.pos - Vec2{0, 0}), b = m.xform(s.pos + s.size + Vec2{0, 0});
+        int x0 = std::max(clip_.x, static_cast<int>(std::ceil(std::min(a.x, b.x) - 0.5)));
+        int x1 = std::min(clip_.x + clip_.w, static_cast<int>(std::ceil(std::max(a.x, b.x) - 0.5)));
+        int y0 = std::max(clip_.y, static_cast<int>(std::ceil(std::min(a.y, b.y) - 0.5)));
+        int y1 = std::min(clip_.y + clip_.h, static_cast<int>(std::ceil(std::max(a.y, b.y) - 0.5)));
+        if (x1 > x0 && y1 > y0) cover_.push_back({x0, y0, x1 - x0, y1 - y0});
+    }
+    return covers_clip(cover_);
+}
+
+bool TreeRenderer::covers_clip(std::span<const PixelRect> rects) {
+    // Between any two rectangle edges the rows are alike: each such band must be covered from the
+    // view's left to its right.
+    cover_rows_.assign({clip_.y, clip_.y + clip_.h});
+    for (const PixelRect& r : rects) {
+        cover_rows_.push_back(r.y);
+        cover_rows_.push_back(r.y + r.h);
+    }
+    std::sort(cover_rows_.begin(), cover_rows_.end());
+    cover_rows_.erase(std::unique(cover_rows_.begin(), cover_rows_.end()), cover_rows_.end());
+    for (size_t k = 0; k + 1 < cover_rows_.size(); ++k) {
+        const int top = cover_rows_[k], bottom = cover_rows_[k + 1];
+        cover_runs_.clear();
+        for (const PixelRect& r : rects)
+            if (r.y <= top && r.y + r.h >= bottom) cover_runs_.push_back({r.x, r.x + r.w});
+        std::sort(cover_runs_.begin(), cover_runs_.end());
+        int reach = clip_.x;
+        for (auto [x0, x1] : cover_runs_) {
+            if (x0 > reach) return false;
+            reach = std::max(reach, x1);
+        }
+        if (reach < clip_.x + clip_.w) return false;
+    }
+    return true;
 }
 
 void TreeRenderer::draw_look(std::span<const Shape> shapes, const Transform2D& m, Color multiply, Canvas& canvas) {

@@ -53,7 +53,11 @@ private:
         bool world = true;
     };
     void collect(const Node* n, const Ctx& ctx);
-    bool covers_view(const Item& it, const Transform2D& to_pixels) const;
+    /// Whether the look writes every pixel of the view opaquely at least once, so that no pixel
+    /// of the view shows what was there before and the canvas needs no clear inside it.
+    bool covers_view(const Item& it, const Transform2D& to_pixels);
+    /// Whether `rects` (inside the view) together hold every pixel of the view.
+    bool covers_clip(std::span<const PixelRect> rects);
     /// Whether nothing of the look can reach the view's pixels.
     bool outside_view(const Item& it, const Transform2D& to_pixels) const;
     void draw_look(std::span<const Shape> shapes, const Transform2D& to_pixels, Color multiply, Canvas& canvas);
@@ -106,6 +110,9 @@ private:
     bool batch_blend_ = false;
     std::vector<Vec2> pts_, ring_inner_;  // scratch
     std::vector<PixelRect> spans_;
+    std::vector<PixelRect> cover_;  // scratch of covers_view
+    std::vector<int> cover_rows_;
+    std::vector<std::pair<int, int>> cover_runs_;
     std::vector<double> xs_;
     // Each row's two ends, row 0 being the outline's first: its leftmost and rightmost crossing
     // (scan_convex), or its crossing of either chain (sweep_chains).

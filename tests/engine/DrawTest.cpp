@@ -490,6 +490,48 @@ TEST(RowFillTest, TranslucentOutlinesBlendEachPixelOnce) {
     EXPECT_EQ(other, 0) << "pixels blended more than once (or not at all) along the outlines";
 }
 
+// A backdrop of many rectangles that cover the view between them spares the clear; a pixel that
+// none of them covers must still come out black, not as the last frame left it.
+TEST(RowFillTest, BackdropsOfManyRectanglesLeaveNoPixelOfTheLastFrame) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_Init(0);
+    constexpr double W = SceneTree::kViewW, H = SceneTree::kViewH;
+    const Color tile = Color::rgb8(40, 160, 60), veil = Color::rgb8(255, 255, 255, 128);
+    struct Case {
+        const char* what;
+        std::vector<Rect2> tiles;  // view units, 1.5 pixels each
+        int x, y;                  // a pixel they miss
+        bool veiled = false;       // a translucent rectangle over the whole view comes last
+    };
+    const Case cases[] = {
+        {"a seam down the middle", {{{0, 0}, {532, H}}, {{534, 0}, {W - 534, H}}}, 799, 450},
+        {"a seam across", {{{0, 0}, {W, 300}}, {{0, 302}, {W, H - 302}}}, 800, 451},
+        {"a corner short of the edge",
+         {{{0, 0}, {600, 300}}, {{600, 0}, {W - 600, 300}}, {{0, 300}, {600, 300}}, {{600, 300}, {W - 601, 300}}},
+         1599, 899},
+        {"tiles over a wider one that misses a column",
+         {{{1, 0}, {W - 1, H}}, {{0, 0}, {300, 100}}, {{0, 100}, {300, 100}}}, 0, 450},
+        {"a translucent veil over the seam", {{{0, 0}, {532, H}}, {{534, 0}, {W - 534, H}}}, 799, 450, true},
+    };
+    for (const Case& c : cases) {
+        SceneTree tree;
+        auto root = std::make_unique<Node2D>("Scene");
+        auto* back = root->make_child<Node2D>("backdrop");
+        for (Rect2 r : c.tiles) back->look.rect(r, tile);
+        if (c.veiled) back->look.rect({{0, 0}, {W, H}}, veil);
+        tree.set_current_scene(std::move(root));
+        OffscreenTarget t(1600, 900, true);
+        ASSERT_TRUE(t.ok());
+        for (int y = 0; y < 900; ++y)
+            for (int x = 0; x < 1600; ++x) pixel_at(t.surface(), x, y) = patterned(x, y);
+        t.render(tree);
+        // Over black: the veil alone, mixed in 8 bits.
+        const Rgba want = c.veiled ? Rgba{128, 128, 128, 255} : kBlack;
+        EXPECT_TRUE(pixel_is(t, c.x, c.y, want, 1)) << c.what;
+        EXPECT_FALSE(pixel_is(t, 10, 10, want, 1)) << c.what << ": the tiles are drawn";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(FillModes, DrawTest, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Spans" : "Triangles"; });
 
