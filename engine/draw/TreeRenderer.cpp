@@ -110,7 +110,11 @@ void add_row_run(double lo, double hi, int j, const PixelRect& clip, size_t firs
 } // namespace
 
 Vertex vertex_color(Color c) {
-    auto ch = [](float f) { return static_cast<uint8_t>(std::lround(std::clamp(f, 0.f, 1.f) * 255.f)); };
+    // Rounded half away from zero, as lround does: x + 0.5 is exact in double for a float x in 0..255.
+    auto ch = [](float f) {
+        const float x = std::clamp(f, 0.f, 1.f) * 255.f;
+        return x >= 0 ? static_cast<uint8_t>(static_cast<int>(static_cast<double>(x) + 0.5)) : uint8_t{0};
+    };
     Vertex v;
     v.r = ch(c.r);
     v.g = ch(c.g);
@@ -490,17 +494,24 @@ void TreeRenderer::reset_row_ends(size_t rows, double lo, double hi) {
 
 void TreeRenderer::scan_convex(const Vec2* p, size_t n, std::vector<PixelRect>& out) {
     // A row crosses a convex outline in one run: its ends are the leftmost and rightmost crossings.
-    // Each edge visits only the rows it crosses, so a thin stroke's quad costs its own rows.
     double min_y = p[0].y, max_y = p[0].y;
-    for (size_t i = 1; i < n; ++i) {
-        min_y = std::min(min_y, p[i].y);
+    size_t top = 0;
+    bool tame = true;  // every point finite and well inside int range
+    for (size_t i = 0; i < n; ++i) {
+        tame = tame && std::abs(p[i].x) < 1e9 && std::abs(p[i].y) < 1e9;
+        if (p[i].y < min_y) {
+            min_y = p[i].y;
+            top = i;
+        }
         max_y = std::max(max_y, p[i].y);
     }
     int j0 = std::max(clip_.y, static_cast<int>(std::ceil(min_y - 0.5)));
     int j1 = std::min(clip_.y + clip_.h, static_cast<int>(std::ceil(max_y - 0.5)));
     if (j1 <= j0) return;
+    if (tame && scan_monotone(p, n, top, j0, j1, out)) return;
     reset_row_ends(static_cast<size_t>(j1 - j0), 1e300, -1e300);
     auto first_row_at = [&](double y) { return first_row_below(y, j0, j1); };
+    // Each edge visits only the rows it crosses, so a thin stroke's quad costs its own rows.
     for (size_t i = 0; i < n; ++i) {
         Vec2 a = p[i], b = p[i + 1 < n ? i + 1 : 0];
         if (a.y == b.y || !std::isfinite(a.y) || !std::isfinite(b.y)) continue;
@@ -520,6 +531,72 @@ void TreeRenderer::scan_convex(const Vec2* p, size_t n, std::vector<PixelRect>& 
         double lo = row_lo_[static_cast<size_t>(j - j0)], hi = row_hi_[static_cast<size_t>(j - j0)];
         if (lo <= hi) add_row_run(lo, hi, j, clip_, first, out);
     }
+}
+
+bool TreeRenderer::scan_monotone(const Vec2* p, size_t n, size_t top, int j0, int j1, std::vector<PixelRect>& out) {
+    // Read round the outline from its top point, the points must go down to a bottom point and
+    // back up again. Then the outline is two sides from top to bottom, each crossing every row
+    // in between once, and a row's run lies between its two crossings: the crossings the
+    // edge-by-edge scan finds, without its minimum and maximum kept for every row.
+    constexpr size_t kMost = 16;
+    if (n > kMost) return false;
+    auto next = [n](size_t i) { return i + 1 == n ? 0 : i + 1; };
+    size_t bottom = top;
+    for (size_t steps = 1; steps < n && p[next(bottom)].y >= p[bottom].y; ++steps) bottom = next(bottom);
+    for (size_t i = bottom; i != top; i = next(i))
+        if (p[next(i)].y > p[i].y) return false;
+    // Each point's first row below it.
+    int below[kMost];
+    for (size_t i = 0; i < n; ++i) below[i] = first_row_below(p[i].y, j0, j1);
+    const int row0 = below[top], rows = below[bottom] - row0;
+    if (rows <= 0) return true;
+    if (row_lo_.size() < static_cast<size_t>(rows)) {
+        row_lo_.resize(static_cast<size_t>(rows));
+        row_hi_.resize(static_cast<size_t>(rows));
+    }
+    double* const lo = row_lo_.data();
+    double* const hi = row_hi_.data();
+    // Each side's crossings, edge by edge down from the top: with no test or branch on a row's
+    // result, the rows' divisions overlap.
+    for (int side = 0; side < 2; ++side) {
+        double* xs = (side == 0 ? lo : hi) - row0;
+        for (size_t at = top; at != bottom;) {
+            const size_t to = side == 0 ? next(at) : (at == 0 ? n - 1 : at - 1);
+            const double ax = p[at].x, ay = p[at].y, dx = p[to].x - ax, dy = p[to].y - ay;
+            for (int j = below[at], end = below[to]; j < end; ++j) xs[j] = ax + ((j + 0.5) - ay) * dx / dy;
+            at = to;
+        }
+    }
+    // The run of each row between its two crossings, pixel centres inside the clip, rows that
+    // repeat the row above making its rectangle taller. The crossings lie well inside int range,
+    // so a truncation one up where it fell short is the ceiling.
+    auto ceil_int = [](double v) {
+        const int t = static_cast<int>(v);
+        return t + (static_cast<double>(t) < v);
+    };
+    const int cx0 = clip_.x, cx1 = clip_.x + clip_.w;
+    const size_t first = out.size();
+    out.resize(first + static_cast<size_t>(rows));
+    PixelRect* const o = out.data() + first;
+    size_t count = 0;
+    int prev_j = row0 - 2, prev_x0 = 0, prev_x1 = 0;
+    for (int r = 0; r < rows; ++r) {
+        const double a = lo[r], b = hi[r];
+        const int x0 = std::max(cx0, ceil_int(std::min(a, b) - 0.5)), x1 = std::min(cx1, ceil_int(std::max(a, b) - 0.5));
+        if (x1 <= x0) continue;
+        const int j = row0 + r;
+        // Written without a branch on the row's run: the new rectangle goes in the next place,
+        // which stays free when the row only makes the last one taller.
+        const bool taller = prev_j == j - 1 && prev_x0 == x0 && prev_x1 == x1;
+        o[count] = {x0, j, x1 - x0, 1};
+        o[count - taller].h += taller;
+        count += !taller;
+        prev_j = j;
+        prev_x0 = x0;
+        prev_x1 = x1;
+    }
+    out.resize(first + count);
+    return true;
 }
 
 void TreeRenderer::scan(const Vec2* p, size_t n, std::vector<PixelRect>& out) {

@@ -86,6 +86,9 @@ private:
     };
     /// The same for a convex outline, one run per row.
     void scan_convex(const Vec2* p, size_t n, std::vector<PixelRect>& out);
+    /// scan_convex's rows j0..j1 of an outline whose points, read round from `top` (its highest),
+    /// go down the rows and back up once; false (and nothing appended) for any other outline.
+    bool scan_monotone(const Vec2* p, size_t n, size_t top, int j0, int j1, std::vector<PixelRect>& out);
     void send_spans(Color c, Canvas& canvas);
     void fill_upright_rect(Vec2 a, Vec2 b, Color c, Canvas& canvas);
     void outline_points(const Shape& s, double grow, double lin, const Transform2D& m, std::vector<Vec2>& out);

@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -443,6 +444,65 @@ TEST(RowFillTest, TranslucentRowsMixEveryPixelAlikeWhateverTheirLength) {
     }
 }
 
+// Colours become 8-bit channels rounded to the nearest step, halves upwards, and clamped to 0..255.
+TEST(VertexColourTest, ChannelsRoundToTheNearestStepAndClamp) {
+    struct Case {
+        Color in;
+        uint8_t r, g, b, a;
+    };
+    const Case cases[] = {
+        {{0.5f, 0.25f, 0.75f, 0.125f}, 128, 64, 191, 32},  // 127.5, 63.75, 191.25, 31.875
+        {{-0.5f, 1.5f, 0.f, 1.f}, 0, 255, 0, 255},
+        {{0.002f, 0.998f, 0.00196f, 0.00197f}, 1, 254, 0, 1},  // 0.51, 254.49, 0.4998, 0.50235
+    };
+    for (const Case& c : cases) {
+        const Vertex v = vertex_color(c.in);
+        EXPECT_EQ(v.r, c.r);
+        EXPECT_EQ(v.g, c.g);
+        EXPECT_EQ(v.b, c.b);
+        EXPECT_EQ(v.a, c.a);
+    }
+}
+
+// Rows written straight into a pixel-row target keep to the clip, however often it changes, and to
+// the target where the clip reaches beyond it.
+TEST(RowFillTest, RowsKeepToTheClipAsItChanges) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_Init(0);
+    OffscreenTarget t(40, 16, true);
+    ASSERT_TRUE(t.ok());
+    SDL_Surface* s = t.surface();
+    struct Case {
+        bool clipped;
+        Rect2 clip;
+        bool blend;
+    };
+    const Case cases[] = {
+        {true, {5, 3, 20, 8}, false}, {false, {}, false},         {true, {-6, -2, 13, 7}, true},
+        {true, {30, 9, 25, 20}, false}, {true, {12, 4, 0, 5}, true}, {false, {}, true},
+    };
+    const PixelRect all{-10, -10, 60, 40};
+    Vertex c;
+    c.r = 250, c.g = 3, c.b = 128, c.a = 140;
+    for (const Case& k : cases) {
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 40; ++x) pixel_at(s, x, y) = patterned(x, y);
+        t.canvas().set_clip(k.clipped ? &k.clip : nullptr);
+        t.canvas().fill_rects(&all, 1, c, k.blend);
+        int wrong = 0;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 40; ++x) {
+                const bool in = !k.clipped || (x >= k.clip.pos.x && x < k.clip.end().x && y >= k.clip.pos.y &&
+                                               y < k.clip.end().y);
+                const uint32_t d = patterned(x, y);
+                const uint32_t want = !in ? d : k.blend ? mixed_8bit(d, c.r, c.g, c.b, c.a) : 0xFFFA0380u;
+                wrong += pixel_at(s, x, y) != want;
+            }
+        EXPECT_EQ(wrong, 0) << "clip " << k.clip.pos.x << "," << k.clip.pos.y << " " << k.clip.size.x << "x"
+                            << k.clip.size.y << (k.clipped ? "" : " (none)");
+    }
+}
+
 // A translucent outline is one ring: every pixel it covers is blended once, with no darker beads
 // where the sides of a circle, a rounded box or a turned box meet.
 TEST(RowFillTest, TranslucentOutlinesBlendEachPixelOnce) {
@@ -529,6 +589,104 @@ TEST(RowFillTest, BackdropsOfManyRectanglesLeaveNoPixelOfTheLastFrame) {
         const Rgba want = c.veiled ? Rgba{128, 128, 128, 255} : kBlack;
         EXPECT_TRUE(pixel_is(t, c.x, c.y, want, 1)) << c.what;
         EXPECT_FALSE(pixel_is(t, 10, 10, want, 1)) << c.what << ": the tiles are drawn";
+    }
+}
+
+// Turned boxes and lines on a pixel-row target cover exactly the pixels whose centres lie inside
+// their outlines: a line is one box per segment, each run on by half the width where segments meet.
+// Pixel centres within a hair of an edge may go either way; every other one is checked, whole shapes
+// and shapes cut by the target's edges alike.
+TEST(RowFillTest, TurnedBoxesAndLinesCoverThePixelCentresInsideThem) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_Init(0);
+    struct Case {
+        Vec2 at;
+        double turn, scale;
+        std::vector<Vec2> points;  // a box's two corners, or a line's points
+        double width;              // 0 for a box
+    };
+    const Case cases[] = {
+        {{300, 200}, 0.37, 1, {{-20, -7}, {25, 9}}, 0},
+        {{300, 200}, -1.21, 0.8, {{-3, -30}, {3, 30}}, 0},
+        {{300, 200}, 0.05, 1.3, {{-40, -2}, {40, 2.5}}, 0},       // long and thin, barely turned
+        {{300, 200}, 2.6, 1, {{-0.4, -0.3}, {0.5, 0.3}}, 0},      // smaller than a pixel
+        {{-4, 150}, 0.6, 1, {{-30, -12}, {30, 12}}, 0},           // across the left edge
+        {{1060, 598}, -0.4, 1, {{-30, -12}, {30, 12}}, 0},        // across the right and bottom edges
+        {{300, 200}, 0.08, 1.25, {{0, 0}, {-8, 12}}, 5},          // a limb
+        {{300, 200}, -0.06, 1.25, {{-6, 0}, {0, -5}, {5, 0}}, 2}, // hair
+        {{300, 200}, 0.3, 1, {{-30, 5}, {0, 5}, {0, -25}, {20, 10}}, 3.3},
+        {{300, 200}, 0, 1, {{-30, 4}, {30, 4}}, 2.2},             // level
+        {{300, 200}, 1.1, 1, {{0, 0}, {0.2, 0.1}}, 0.7},          // shorter and thinner than a pixel
+        {{300, 2}, 0.9, 1, {{-40, -20}, {40, 20}}, 4},            // across the top edge
+    };
+    const Color backdrop = Color::rgb8(90, 140, 60), ink = Color::rgb8(200, 30, 160);
+    OffscreenTarget t(1600, 900, true);
+    ASSERT_TRUE(t.ok());
+    for (const Case& c : cases) {
+        SceneTree tree;
+        auto root = scene_on_backdrop(backdrop);
+        auto* n = root->make_child<Node2D>("shape");
+        n->set_position(c.at);
+        n->set_rotation(c.turn);
+        n->set_scale({c.scale, c.scale});
+        if (c.width > 0) n->look.line(c.points, ink, c.width);
+        else n->look.rect({c.points[0], c.points[1] - c.points[0]}, ink);
+        tree.set_current_scene(std::move(root));
+        t.render(tree);
+        // The outlines in target pixels (1.5 a unit): one quad for a box, one per segment for a line.
+        auto to_px = [&](Vec2 p) { return (c.at + (p * c.scale).rotated(c.turn)) * 1.5; };
+        std::vector<std::array<Vec2, 4>> quads;
+        if (c.width == 0) {
+            const Vec2 a = c.points[0], b = c.points[1];
+            quads.push_back({to_px(a), to_px({b.x, a.y}), to_px(b), to_px({a.x, b.y})});
+        } else {
+            const double hw = std::max(c.width * 1.5 * c.scale, 1.0) / 2;
+            const size_t segs = c.points.size() - 1;
+            for (size_t i = 0; i < segs; ++i) {
+                Vec2 a = to_px(c.points[i]), b = to_px(c.points[i + 1]);
+                const Vec2 d = (b - a).normalized(), across = Vec2{-d.y, d.x} * hw;
+                if (i > 0) a -= d * hw;
+                if (i + 1 < segs) b += d * hw;
+                quads.push_back({a + across, b + across, b - across, a - across});
+            }
+        }
+        // How far inside quad q the point is (negative outside), in pixels.
+        auto depth = [](const std::array<Vec2, 4>& q, Vec2 p) {
+            double area = 0;
+            for (int i = 0; i < 4; ++i) area += q[i].x * q[(i + 1) % 4].y - q[(i + 1) % 4].x * q[i].y;
+            double d = 1e300;
+            for (int i = 0; i < 4; ++i) {
+                const Vec2 e = q[(i + 1) % 4] - q[i];
+                const double side = (e.x * (p.y - q[i].y) - e.y * (p.x - q[i].x)) / e.length();
+                d = std::min(d, area > 0 ? side : -side);
+            }
+            return d;
+        };
+        double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+        for (const auto& q : quads)
+            for (Vec2 p : q) {
+                x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+                x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+            }
+        int checked = 0, inside = 0, wrong = 0;
+        for (int y = 0; y < 900; ++y)
+            for (int x = 0; x < 1600; ++x) {
+                const bool inked = pixel_at(t.surface(), x, y) == 0xFFC81EA0u;
+                const Vec2 centre{x + 0.5, y + 0.5};
+                if (centre.x < x0 - 2 || centre.x > x1 + 2 || centre.y < y0 - 2 || centre.y > y1 + 2) {
+                    wrong += inked;
+                    continue;
+                }
+                double deepest = -1e300;
+                for (const auto& q : quads) deepest = std::max(deepest, depth(q, centre));
+                if (std::abs(deepest) < 1e-6) continue;
+                ++checked;
+                inside += deepest > 0;
+                wrong += (deepest > 0) != inked;
+            }
+        EXPECT_GT(checked, 20) << "case at " << c.at.x << "," << c.at.y << " turned " << c.turn;
+        EXPECT_EQ(wrong, 0) << "case at " << c.at.x << "," << c.at.y << " turned " << c.turn << ": " << inside
+                            << " of " << checked << " centres inside";
     }
 }
 

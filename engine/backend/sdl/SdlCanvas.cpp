@@ -162,6 +162,21 @@ inline __m128i div255(__m128i v) {
     const __m128i t = _mm_add_epi16(v, _mm_set1_epi16(128));
     return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
 }
+
+/// The first `k` (1 to 3) pixels from `p` in the low lanes, the others zero; and back.
+inline __m128i load_few(const Uint32* p, int k) {
+    if (k == 1) return _mm_cvtsi32_si128(static_cast<int>(p[0]));
+    const __m128i two = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+    return k == 2 ? two : _mm_unpacklo_epi64(two, _mm_cvtsi32_si128(static_cast<int>(p[2])));
+}
+inline void store_few(Uint32* p, int k, __m128i v) {
+    if (k == 1) {
+        p[0] = static_cast<Uint32>(_mm_cvtsi128_si32(v));
+        return;
+    }
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(p), v);
+    if (k == 3) p[2] = static_cast<Uint32>(_mm_cvtsi128_si32(_mm_srli_si128(v, 8)));
+}
 #endif
 
 /// Source-over of one colour on `n` pixels in 8 bits, as SDL's blend mode does it:
@@ -177,20 +192,14 @@ void blend_row(Uint32* row, int n, Uint32 sr, Uint32 sg, Uint32 sb, Uint32 a) {
     const __m128i alpha = _mm_set_epi16(static_cast<short>(a), 0, 0, 0, static_cast<short>(a), 0, 0, 0);
     const __m128i keep = _mm_set1_epi16(static_cast<short>(255 - a));
     auto mix = [&](__m128i d) { return _mm_add_epi16(div255(_mm_add_epi16(_mm_mullo_epi16(d, keep), src)), alpha); };
-    auto four = [&](Uint32* p) {
-        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(p),
-                         _mm_packus_epi16(mix(_mm_unpacklo_epi8(d, zero)), mix(_mm_unpackhi_epi8(d, zero))));
-    };
-    for (; x + 4 <= n; x += 4) four(row + x);
-    if (x < n) {
-        // The last one to three pixels go through the same lanes by way of a copy.
-        Uint32 tail[4] = {};
-        std::copy(row + x, row + n, tail);
-        four(tail);
-        std::copy(tail, tail + (n - x), row + x);
-        return;
+    auto four = [&](__m128i d) { return _mm_packus_epi16(mix(_mm_unpacklo_epi8(d, zero)), mix(_mm_unpackhi_epi8(d, zero))); };
+    for (; x + 4 <= n; x += 4) {
+        auto* p = reinterpret_cast<__m128i*>(row + x);
+        _mm_storeu_si128(p, four(_mm_loadu_si128(p)));
     }
+    // The last one to three pixels go through the same lanes.
+    if (x < n) store_few(row + x, n - x, four(load_few(row + x, n - x)));
+    return;
 #endif
     for (; x < n; ++x) row[x] = over(row[x], sr, sg, sb, a);
 }
@@ -209,25 +218,20 @@ void blend_glyph_row(const Uint32* s, Uint32* d, int n, const Vertex& c) {
         const __m128i out = div255(_mm_add_epi16(_mm_mullo_epi16(dv, _mm_sub_epi16(full, al)), src));
         return _mm_add_epi16(out, _mm_and_si128(al, alpha_lane));
     };
-    auto four = [&](const Uint32* from, Uint32* to) {
-        const __m128i g = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    auto four = [&](__m128i g, __m128i v) {
         // Each pixel's alpha in both halves of its 32 bits, then in all four lanes of its pixel.
         const __m128i a = div255(_mm_mullo_epi16(_mm_srli_epi32(g, 24), ca));
         const __m128i a2 = _mm_or_si128(a, _mm_slli_epi32(a, 16));
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to));
         const __m128i lo = mix(_mm_unpacklo_epi8(v, zero), _mm_unpacklo_epi32(a2, a2));
         const __m128i hi = mix(_mm_unpackhi_epi8(v, zero), _mm_unpackhi_epi32(a2, a2));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_packus_epi16(lo, hi));
+        return _mm_packus_epi16(lo, hi);
     };
-    for (; x + 4 <= n; x += 4) four(s + x, d + x);
-    if (x < n) {
-        Uint32 from[4] = {}, to[4] = {};
-        std::copy(s + x, s + n, from);
-        std::copy(d + x, d + n, to);
-        four(from, to);
-        std::copy(to, to + (n - x), d + x);
-        return;
+    for (; x + 4 <= n; x += 4) {
+        auto* to = reinterpret_cast<__m128i*>(d + x);
+        _mm_storeu_si128(to, four(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x)), _mm_loadu_si128(to)));
     }
+    if (x < n) store_few(d + x, n - x, four(load_few(s + x, n - x), load_few(d + x, n - x)));
+    return;
 #endif
     for (; x < n; ++x) {
         const Uint32 a = ((s[x] >> 24) * c.a + 127) / 255;
@@ -244,13 +248,15 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, FontLibrary* fonts, SDL_Surface* di
     if (direct_target && (direct_target->format->format == SDL_PIXELFORMAT_ARGB8888 ||
                           direct_target->format->format == SDL_PIXELFORMAT_XRGB8888))
         direct_ = direct_target;
+    keep_bounds();
 }
 
-SDL_Rect SdlCanvas::direct_bounds() const {
-    SDL_Rect bounds = clipped_ ? clip_ : SDL_Rect{0, 0, direct_->w, direct_->h};
+void SdlCanvas::keep_bounds() {
+    if (!direct_) return;
+    // Kept rather than worked out on every fill: shapes come thousands to a frame, clips a few.
     SDL_Rect whole{0, 0, direct_->w, direct_->h};
-    SDL_IntersectRect(&bounds, &whole, &bounds);
-    return bounds;
+    bounds_ = clipped_ ? clip_ : whole;
+    SDL_IntersectRect(&bounds_, &whole, &bounds_);
 }
 
 void SdlCanvas::sync() {
@@ -282,6 +288,7 @@ void SdlCanvas::set_clip(const Rect2* r) {
     if (!r) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         clipped_ = false;
+        keep_bounds();
         return;
     }
     int x0 = static_cast<int>(std::lround(r->pos.x)), y0 = static_cast<int>(std::lround(r->pos.y));
@@ -290,6 +297,7 @@ void SdlCanvas::set_clip(const Rect2* r) {
     SDL_RenderSetClipRect(renderer_, &rect);
     clip_ = rect;
     clipped_ = true;
+    keep_bounds();
 }
 
 void SdlCanvas::fill_triangles(const Vertex* v, size_t vertex_count, const int* indices, size_t index_count,
@@ -320,7 +328,7 @@ void SdlCanvas::fill_rects(const PixelRect* r, size_t count, const Vertex& c, bo
         return;
     }
     sync();
-    const SDL_Rect bounds = direct_bounds();
+    const SDL_Rect& bounds = bounds_;
     const Uint32 a = blend ? c.a : 255;
     const Uint32 solid = (a << 24) | (Uint32(c.r) << 16) | (Uint32(c.g) << 8) | c.b;
     // Source-over in 8 bits: dst = src * a + dst * (1 - a), as SDL's blend mode does it.
@@ -343,7 +351,7 @@ void SdlCanvas::fill_rects(const PixelRect* r, size_t count, const Vertex& c, bo
 
 void SdlCanvas::blend_glyphs(SDL_Surface* g, int left, int top, const Vertex& c) {
     sync();
-    const SDL_Rect bounds = direct_bounds();
+    const SDL_Rect& bounds = bounds_;
     int x0 = std::max(left, bounds.x), x1 = std::min(left + g->w, bounds.x + bounds.w);
     int y0 = std::max(top, bounds.y), y1 = std::min(top + g->h, bounds.y + bounds.h);
     auto* dst = static_cast<Uint8*>(direct_->pixels);
@@ -407,7 +415,7 @@ void SdlCanvas::draw_image(const TextImage& img, const Vertex quad[4]) {
         // kept with the label, and the blend runs here, when the rectangle lies inside the clip.
         SDL_Rect to{static_cast<int>(quad[0].x), static_cast<int>(quad[0].y), static_cast<int>(quad[2].x - quad[0].x),
                     static_cast<int>(quad[2].y - quad[0].y)};
-        const SDL_Rect bounds = direct_bounds();
+        const SDL_Rect& bounds = bounds_;
         if (to.w > 0 && to.h > 0 && to.x >= bounds.x && to.y >= bounds.y && to.x + to.w <= bounds.x + bounds.w &&
             to.y + to.h <= bounds.y + bounds.h) {
             // At the image's own size the renderer copies it unstretched.

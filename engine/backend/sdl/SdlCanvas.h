@@ -35,11 +35,13 @@ private:
     SDL_Surface* direct_ = nullptr;
     /// Blends white glyphs tinted by `c` into the direct target with their top-left at (left, top).
     void blend_glyphs(SDL_Surface* glyphs, int left, int top, const Vertex& c);
-    /// The direct target's pixels that drawing may touch: the clip, inside the surface.
-    SDL_Rect direct_bounds() const;
+    /// Sets bounds_ from the clip.
+    void keep_bounds();
     bool queued_ = false;
     SDL_Rect clip_{0, 0, 0, 0};
     bool clipped_ = false;
+    /// The direct target's pixels that drawing may touch: the clip, inside the surface.
+    SDL_Rect bounds_{0, 0, 0, 0};
 };
 
 } // namespace eng
