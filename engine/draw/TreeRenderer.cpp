@@ -4,6 +4,9 @@
 #include <cmath>
 #include <limits>
 #include <span>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/core/Node2D.h"
 #include "engine/core/SceneTree.h"
@@ -106,6 +109,56 @@ void add_row_run(double lo, double hi, int j, const PixelRect& clip, size_t firs
         }
     }
     out.push_back({x0, j, x1 - x0, 1});
+}
+
+/// Rows j0..j1, inside `clip`, whose centres lie from min_y to before max_y.
+void rows_between(double min_y, double max_y, const PixelRect& clip, int& j0, int& j1) {
+    j0 = std::max(clip.y, static_cast<int>(std::ceil(min_y - 0.5)));
+    j1 = std::min(clip.y + clip.h, static_cast<int>(std::ceil(max_y - 0.5)));
+}
+
+/// Walks chain `c` of `edges` as it runs round the outline from its highest edge `first` (a chain
+/// running up the rows is read backwards), handing each edge to `visit`; false as soon as an edge
+/// starts above the row where the one before it ended, or `visit` says no.
+template <class Edges, class Visit>
+bool walk_chain(const Edges& edges, size_t first, size_t count, uint8_t c, Visit visit) {
+    const size_t n = edges.size();
+    const bool up = c % 2;
+    const double* last_end = nullptr;
+    for (size_t i = first, seen = 0; seen < count; i = up ? (i == 0 ? n - 1 : i - 1) : (i + 1 == n ? 0 : i + 1)) {
+        if (edges[i].chain != c) continue;
+        if (seen++ > 0 && *last_end > edges[i].y0) return false;
+        last_end = &edges[i].y1;
+        if (!visit(edges[i])) return false;
+    }
+    return true;
+}
+
+/// Pixel runs written row by row into `out`, with room made for `most` of them: a run that repeats
+/// the columns of the rectangle `open` ended on the row above makes it taller, and otherwise becomes
+/// the new `open`. Written without branches, as whether a turned shape's run repeats is anyone's guess.
+struct RunWriter {
+    std::vector<PixelRect>& out;
+    size_t size;
+    PixelRect none{0, std::numeric_limits<int>::min(), 0, 0};
+    RunWriter(std::vector<PixelRect>& to, size_t most) : out(to), size(to.size()) { out.resize(size + most); }
+    RunWriter(const RunWriter&) = delete;
+    ~RunWriter() { out.resize(size); }
+    void add(PixelRect*& open, int x0, int x1, int j) {
+        const bool grow = (open->y + open->h == j) & (open->x == x0) & (open->w == x1 - x0);
+        open->h += grow;
+        PixelRect* slot = out.data() + size;
+        *slot = {x0, j, x1 - x0, 1};
+        open = grow ? open : slot;
+        size += !grow;
+    }
+};
+
+/// a and b in order.
+void sort_pair(double& a, double& b) {
+    const double lo = std::min(a, b), hi = std::max(a, b);
+    a = lo;
+    b = hi;
 }
 } // namespace
 
@@ -352,6 +405,16 @@ void TreeRenderer::begin_shape(Color c, Canvas& canvas) {
 }
 
 namespace {
+#if defined(__SSE2__)
+/// static_cast<int>(std::ceil(v)) of both lanes, in the low two lanes.
+inline __m128i ceil_to_int(__m128d v) {
+    const __m128i t = _mm_cvttpd_epi32(v);
+    // Cut toward zero and short of v: one more.
+    const __m128d short_of = _mm_cmplt_pd(_mm_cvtepi32_pd(t), v);
+    return _mm_sub_epi32(t, _mm_shuffle_epi32(_mm_castpd_si128(short_of), _MM_SHUFFLE(3, 3, 2, 0)));
+}
+#endif
+
 /// The pixel rows of a circle or ellipse grown by `grow` under `m`. The unit circle maps to the
 /// ellipse through A (columns: the node's axes times the radii); a pixel centre q is inside when
 /// |A⁻¹ (q - centre)| <= 1, a quadratic along each row.
@@ -389,29 +452,59 @@ struct ConicRows {
         x1 = static_cast<int>(std::ceil(c0.x + hi - 0.5));
         return true;
     }
+    /// Rows j0..j1 as row() finds them, row j into x0[j - j0] and x1[j - j0]; a row that misses the
+    /// ellipse gets an empty run (x0 past x1). There must be room for one row more.
+    void rows(int j0, int j1, int* x0, int* x1) const {
+        int j = j0;
+#if defined(__SSE2__)
+        // Two rows at a time, each lane worked out exactly as row() does it.
+        const __m128d cy = _mm_set1_pd(c0.y), cx = _mm_set1_pd(c0.x), a4 = _mm_set1_pd(4 * qa), a2 = _mm_set1_pd(2 * qa);
+        const __m128d b1 = _mm_set1_pd(qb), c1 = _mm_set1_pd(qc), one = _mm_set1_pd(1), half = _mm_set1_pd(0.5);
+        const __m128d sign = _mm_set1_pd(-0.0);
+        const __m128i none_lo = _mm_set1_epi32(std::numeric_limits<int>::max());
+        const __m128i none_hi = _mm_set1_epi32(std::numeric_limits<int>::min());
+        for (; j < j1; j += 2) {
+            const __m128d dy = _mm_sub_pd(_mm_add_pd(_mm_cvtepi32_pd(_mm_set_epi32(0, 0, j + 1, j)), half), cy);
+            const __m128d b = _mm_mul_pd(b1, dy), cc = _mm_sub_pd(_mm_mul_pd(_mm_mul_pd(c1, dy), dy), one);
+            const __m128d disc = _mm_sub_pd(_mm_mul_pd(b, b), _mm_mul_pd(a4, cc));
+            const __m128i miss =
+                _mm_shuffle_epi32(_mm_castpd_si128(_mm_cmplt_pd(disc, _mm_setzero_pd())), _MM_SHUFFLE(3, 3, 2, 0));
+            const __m128d root = _mm_sqrt_pd(disc), nb = _mm_xor_pd(b, sign);
+            const __m128d lo = _mm_div_pd(_mm_sub_pd(nb, root), a2), hi = _mm_div_pd(_mm_add_pd(nb, root), a2);
+            const __m128i l = ceil_to_int(_mm_sub_pd(_mm_add_pd(cx, lo), half));
+            const __m128i h = ceil_to_int(_mm_sub_pd(_mm_add_pd(cx, hi), half));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(x0 + (j - j0)),
+                             _mm_or_si128(_mm_andnot_si128(miss, l), _mm_and_si128(miss, none_lo)));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(x1 + (j - j0)),
+                             _mm_or_si128(_mm_andnot_si128(miss, h), _mm_and_si128(miss, none_hi)));
+        }
+#endif
+        for (; j < j1; ++j)
+            if (!row(j, x0[j - j0], x1[j - j0])) {
+                x0[j - j0] = std::numeric_limits<int>::max();
+                x1[j - j0] = std::numeric_limits<int>::min();
+            }
+    }
 };
 } // namespace
 
 void TreeRenderer::fill_ellipse(const Shape& s, double grow, const Transform2D& m, Color c, Canvas& canvas) {
     const ConicRows e(s, grow, m);
     if (!e.ok) return;
-    int j0 = std::max(clip_.y, e.first_row()), j1 = std::min(clip_.y + clip_.h, e.end_row());
+    const int j0 = std::max(clip_.y, e.first_row()), j1 = std::min(clip_.y + clip_.h, e.end_row());
     spans_.clear();
-    for (int j = j0; j < j1; ++j) {
-        int x0 = 0, x1 = 0;
-        if (!e.row(j, x0, x1)) continue;
-        x0 = std::max(clip_.x, x0);
-        x1 = std::min(clip_.x + clip_.w, x1);
-        if (x1 <= x0) continue;
+    if (j1 > j0) {
+        const size_t rows = static_cast<size_t>(j1 - j0);
+        conic_x_.resize(2 * rows + 2);
+        int *x0s = conic_x_.data(), *x1s = x0s + rows + 1;
+        e.rows(j0, j1, x0s, x1s);
         // A row like the one above makes that rectangle taller.
-        if (!spans_.empty()) {
-            PixelRect& last = spans_.back();
-            if (last.y + last.h == j && last.x == x0 && last.w == x1 - x0) {
-                ++last.h;
-                continue;
-            }
+        RunWriter runs(spans_, rows);
+        PixelRect* open = &runs.none;
+        for (size_t r = 0; r < rows; ++r) {
+            const int x0 = std::max(clip_.x, x0s[r]), x1 = std::min(clip_.x + clip_.w, x1s[r]);
+            if (x1 > x0) runs.add(open, x0, x1, j0 + static_cast<int>(r));
         }
-        spans_.push_back({x0, j, x1 - x0, 1});
     }
     send_spans(c, canvas);
 }
@@ -419,22 +512,37 @@ void TreeRenderer::fill_ellipse(const Shape& s, double grow, const Transform2D& 
 void TreeRenderer::fill_ring(const Shape& s, double half, const Transform2D& m, Color c, Canvas& canvas) {
     const ConicRows outer(s, half, m), inner(s, -half, m);
     if (!outer.ok) return;
-    int j0 = std::max(clip_.y, outer.first_row()), j1 = std::min(clip_.y + clip_.h, outer.end_row());
-    int i0 = inner.ok ? inner.first_row() : 0, i1 = inner.ok ? inner.end_row() : 0;
+    const int j0 = std::max(clip_.y, outer.first_row()), j1 = std::min(clip_.y + clip_.h, outer.end_row());
     spans_.clear();
-    auto piece = [&](int j, int x0, int x1) {
-        x0 = std::max(clip_.x, x0);
-        x1 = std::min(clip_.x + clip_.w, x1);
-        if (x1 > x0) spans_.push_back({x0, j, x1 - x0, 1});
-    };
-    for (int j = j0; j < j1; ++j) {
-        int x0 = 0, x1 = 0, h0 = 0, h1 = 0;
-        if (!outer.row(j, x0, x1)) continue;
-        if (j >= i0 && j < i1 && inner.row(j, h0, h1) && h1 > h0) {
-            piece(j, x0, std::max(x0, h0));
-            piece(j, std::min(x1, h1), x1);
-        } else {
-            piece(j, x0, x1);
+    if (j1 > j0) {
+        const size_t rows = static_cast<size_t>(j1 - j0);
+        conic_x_.resize(4 * rows + 4);
+        int *x0s = conic_x_.data(), *x1s = x0s + rows + 1, *h0s = x1s + rows + 1, *h1s = h0s + rows + 1;
+        outer.rows(j0, j1, x0s, x1s);
+        // Rows the inner outline misses have no hole.
+        std::fill_n(h0s, rows, std::numeric_limits<int>::max());
+        std::fill_n(h1s, rows, std::numeric_limits<int>::min());
+        if (inner.ok) {
+            const int i0 = std::max(j0, inner.first_row()), i1 = std::min(j1, inner.end_row());
+            if (i1 > i0) inner.rows(i0, i1, h0s + (i0 - j0), h1s + (i0 - j0));
+        }
+        // The pieces either side of the hole grow down the rows each on its own.
+        RunWriter runs(spans_, 2 * rows);
+        PixelRect* open[2] = {&runs.none, &runs.none};
+        auto piece = [&](int k, int j, int x0, int x1) {
+            x0 = std::max(clip_.x, x0);
+            x1 = std::min(clip_.x + clip_.w, x1);
+            if (x1 > x0) runs.add(open[k], x0, x1, j);
+        };
+        for (size_t r = 0; r < rows; ++r) {
+            const int j = j0 + static_cast<int>(r), x0 = x0s[r], x1 = x1s[r], h0 = h0s[r], h1 = h1s[r];
+            if (x0 == std::numeric_limits<int>::max()) continue;
+            if (h1 > h0) {
+                piece(0, j, x0, std::max(x0, h0));
+                piece(1, j, std::min(x1, h1), x1);
+            } else {
+                piece(0, j, x0, x1);
+            }
         }
     }
     send_spans(c, canvas);
@@ -675,13 +783,11 @@ bool TreeRenderer::sweep_chains(int j0, int j1, std::vector<PixelRect>& out) {
     chained_.clear();
     for (uint8_t c = 0; c < kChains; ++c) {
         begin[c] = chained_.size();
-        // Round the outline, a chain running up the rows is read backwards.
-        const bool up = c % 2;
-        for (size_t i = first[c], seen = 0; seen < count[c]; i = up ? (i == 0 ? n - 1 : i - 1) : (i + 1 == n ? 0 : i + 1))
-            if (edges_[i].chain == c) {
-                if (seen++ > 0 && chained_.back().y1 > edges_[i].y0) return false;
-                chained_.push_back(edges_[i]);
-            }
+        if (!walk_chain(edges_, first[c], count[c], c, [&](const Edge& e) {
+                chained_.push_back(e);
+                return true;
+            }))
+            return false;
         end[c] = chained_.size();
     }
     if (begin[2] == end[3] && j1 > j0) {
@@ -729,8 +835,8 @@ bool TreeRenderer::sweep_chains(int j0, int j1, std::vector<PixelRect>& out) {
 }
 
 void TreeRenderer::sweep(double min_y, double max_y, std::vector<PixelRect>& out) {
-    int j0 = std::max(clip_.y, static_cast<int>(std::ceil(min_y - 0.5)));
-    int j1 = std::min(clip_.y + clip_.h, static_cast<int>(std::ceil(max_y - 0.5)));
+    int j0 = 0, j1 = 0;
+    rows_between(min_y, max_y, clip_, j0, j1);
     if (sweep_chains(j0, j1, out)) return;
     // Sweep down the rows with the edges sorted by their top, keeping only the ones the row crosses.
     std::sort(edges_.begin(), edges_.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
@@ -820,6 +926,147 @@ bool TreeRenderer::covers_clip(std::span<const PixelRect> rects) {
     return true;
 }
 
+bool TreeRenderer::chain_crossings(const std::vector<Vec2>& p, int j0, int j1, double* lo, double* hi) {
+    // One pass round the outline. The edges of either chain, read round the outline from its highest
+    // edge, must each start at or below the row where the one before ended (see sweep_chains). Of
+    // the steps from one edge of a chain to the next, the one into its highest edge is not looked at:
+    // so at most one step may go wrong, and only that one.
+    struct Chain {
+        size_t count = 0, top = 0, first = 0, last = 0, wrong_into = 0;
+        double top_y0 = 0, first_y0 = 0, first_y1 = 0, last_y0 = 0, last_y1 = 0;
+        int wrong = 0;
+    } chains[2];
+    const size_t n = p.size();
+    if (n < 3 || !std::isfinite(p[0].y)) return false;
+    int row_a = first_row_below(p[0].y, j0, j1);
+    for (size_t i = 0; i < n; ++i) {
+        Vec2 a = p[i], b = p[i + 1 < n ? i + 1 : 0];
+        if (a.y == b.y) continue;
+        const uint8_t side = a.y > b.y;
+        if (side) std::swap(a, b);
+        const double slope = (b.x - a.x) / (b.y - a.y), x_at_0 = a.x - a.y * slope;
+        if (!std::isfinite(a.y) || !std::isfinite(b.y) || !std::isfinite(x_at_0) || !std::isfinite(slope)) return false;
+        // Each point's row is found once, as the end of one edge and the start of the next.
+        const int row_b = first_row_below(side ? a.y : b.y, j0, j1);
+        const int start = side ? row_b : row_a, stop = side ? row_a : row_b;
+        row_a = row_b;
+        Chain& c = chains[side];
+        if (c.count > 0) {
+            // Down the rows a chain is read forwards, up the rows backwards.
+            const bool bad = side ? b.y > c.last_y0 : c.last_y1 > a.y;
+            if (bad) {
+                ++c.wrong;
+                c.wrong_into = side ? c.last : i;
+            }
+        } else {
+            c.first = i, c.first_y0 = a.y, c.first_y1 = b.y;
+        }
+        if (c.count++ == 0 || a.y < c.top_y0) c.top = i, c.top_y0 = a.y;
+        c.last = i, c.last_y0 = a.y, c.last_y1 = b.y;
+        double* xs = (side ? hi : lo) - j0;
+        for (int j = start; j < stop; ++j) xs[j] = x_at_0 + (j + 0.5) * slope;
+    }
+    for (size_t side = 0; side < 2; ++side) {
+        Chain& c = chains[side];
+        if (c.count > 1) {
+            // The step round from the last edge to the first.
+            const bool bad = side ? c.first_y1 > c.last_y0 : c.last_y1 > c.first_y0;
+            if (bad) {
+                ++c.wrong;
+                c.wrong_into = side ? c.last : c.first;
+            }
+        }
+        if (c.wrong > 1 || (c.wrong == 1 && c.wrong_into != c.top)) return false;
+    }
+    return true;
+}
+
+void TreeRenderer::box_with_ring(const Shape& s, Color fill, bool has_fill, Color line, double half, double lin,
+                                 bool upright, const Transform2D& m, Canvas& canvas) {
+    outline_points(s, 0, lin, m, pts_);
+    outline_points(s, half, lin, m, ring_outer_);
+    outline_points(s, -half, lin, m, ring_inner_);
+    // Few corners make a convex outline the fill takes by its own rule; more go the way of the ring.
+    const bool fill_rows = has_fill && pts_.size() > 12;
+    auto min_max = [](const std::vector<Vec2>& p, double& lo, double& hi) {
+        for (Vec2 q : p) {
+            lo = std::min(lo, q.y);
+            hi = std::max(hi, q.y);
+        }
+    };
+    double ring_lo = ring_outer_[0].y, ring_hi = ring_outer_[0].y, fill_lo = pts_[0].y, fill_hi = pts_[0].y;
+    min_max(ring_outer_, ring_lo, ring_hi);
+    min_max(ring_inner_, ring_lo, ring_hi);
+    min_max(pts_, fill_lo, fill_hi);
+    int rj0 = 0, rj1 = 0, fj0 = 0, fj1 = 0;
+    rows_between(ring_lo, ring_hi, clip_, rj0, rj1);
+    rows_between(fill_lo, fill_hi, clip_, fj0, fj1);
+    if (!fill_rows) fj1 = fj0;
+    rj1 = std::max(rj0, rj1);
+    fj1 = std::max(fj0, fj1);
+    const int j0 = std::min(rj0, fj0), j1 = std::max(rj1, fj1);
+    const size_t rows = static_cast<size_t>(j1 - j0);
+    // Six crossings a row: the fill's, the outer outline's and the inner one's, each chain's.
+    crossings_.assign(rows * 6, std::numeric_limits<double>::quiet_NaN());
+    double* x = crossings_.data();
+    const bool ok = (rj1 == rj0 || (chain_crossings(ring_outer_, rj0, rj1, x + (rj0 - j0), x + rows + (rj0 - j0)) &&
+                                    chain_crossings(ring_inner_, rj0, rj1, x + 2 * rows + (rj0 - j0),
+                                                    x + 3 * rows + (rj0 - j0)))) &&
+                    (fj1 == fj0 ||
+                     chain_crossings(pts_, fj0, fj1, x + 4 * rows + (fj0 - j0), x + 5 * rows + (fj0 - j0)));
+    if (!ok) {
+        // Outlines the chains cannot follow take the even-odd sweep.
+        if (has_fill) fill_shape(s, pts_, fill, lin, upright, canvas);
+        spans_.clear();
+        scan_ring(ring_outer_, ring_inner_, spans_);
+        return send_spans(line, canvas);
+    }
+    if (has_fill && !fill_rows) fill_shape(s, pts_, fill, lin, upright, canvas);
+    spans_.clear();
+    ring_spans_.clear();
+    {
+        RunWriter fill_runs(spans_, rows), ring_runs(ring_spans_, 2 * rows);
+        PixelRect *open_fill = &fill_runs.none, *open_ring[2] = {&ring_runs.none, &ring_runs.none};
+        const int cx0 = clip_.x, cx1 = clip_.x + clip_.w;
+        auto px = [](double v) { return static_cast<int>(std::ceil(v - 0.5)); };
+        for (size_t r = 0; r < rows; ++r) {
+            const int j = j0 + static_cast<int>(r);
+            // The fill: the run between its two chains.
+            const double a = x[4 * rows + r], b = x[5 * rows + r];
+            if (!std::isnan(a) && !std::isnan(b)) {
+                const int x0 = std::max(cx0, px(std::min(a, b))), x1 = std::min(cx1, px(std::max(a, b)));
+                if (x1 > x0) fill_runs.add(open_fill, x0, x1, j);
+            }
+            // The ring: the crossings of all four chains in order along the row, paired up.
+            double xs[4] = {x[r], x[rows + r], x[2 * rows + r], x[3 * rows + r]};
+            size_t n = 4;
+            if (!std::isnan(xs[0]) && !std::isnan(xs[1]) && !std::isnan(xs[2]) && !std::isnan(xs[3])) {
+                sort_pair(xs[0], xs[1]);
+                sort_pair(xs[2], xs[3]);
+                sort_pair(xs[0], xs[2]);
+                sort_pair(xs[1], xs[3]);
+                sort_pair(xs[1], xs[2]);
+            } else {
+                n = 0;
+                for (size_t c = 0; c < 4; ++c) {
+                    const double v = x[c * rows + r];
+                    if (std::isnan(v)) continue;
+                    size_t at = n++;
+                    for (; at > 0 && xs[at - 1] > v; --at) xs[at] = xs[at - 1];
+                    xs[at] = v;
+                }
+            }
+            for (size_t k = 0; k + 1 < n; k += 2) {
+                const int x0 = std::max(cx0, px(xs[k])), x1 = std::min(cx1, px(xs[k + 1]));
+                if (x1 > x0) ring_runs.add(open_ring[k / 2], x0, x1, j);
+            }
+        }
+    }
+    if (fill_rows) send_spans(fill, canvas);
+    spans_.swap(ring_spans_);
+    send_spans(line, canvas);
+}
+
 void TreeRenderer::draw_look(std::span<const Shape> shapes, const Transform2D& m, Color multiply, Canvas& canvas) {
     ++stats_.looks;
     double lin = std::sqrt(std::abs(m.determinant()));
@@ -868,19 +1115,15 @@ void TreeRenderer::draw_look(std::span<const Shape> shapes, const Transform2D& m
             fill_shape(s, pts_, fill, lin, upright, canvas);
             continue;
         }
+        if (has_outline && use_spans_ && (s.kind == ShapeKind::RoundRect || (s.kind == ShapeKind::Rect && !upright)) &&
+            s.size.x > 2 * half && s.size.y > 2 * half) {
+            // The outline is the ring between the shape grown and shrunk by half its width.
+            box_with_ring(s, fill, has_fill, line, half, lin, upright, m, canvas);
+            continue;
+        }
         outline_points(s, 0, lin, m, pts_);
         if (has_fill) fill_shape(s, pts_, fill, lin, upright, canvas);
         if (!has_outline) continue;
-        if (use_spans_ && (s.kind == ShapeKind::RoundRect || (s.kind == ShapeKind::Rect && !upright)) &&
-            s.size.x > 2 * half && s.size.y > 2 * half) {
-            // The outline is the ring between the shape grown and shrunk by half its width.
-            outline_points(s, half, lin, m, pts_);
-            outline_points(s, -half, lin, m, ring_inner_);
-            spans_.clear();
-            scan_ring(pts_, ring_inner_, spans_);
-            send_spans(line, canvas);
-            continue;
-        }
         if (s.kind == ShapeKind::Rect && upright) {
             Vec2 a{std::min(pts_[0].x, pts_[2].x), std::min(pts_[0].y, pts_[2].y)};
             Vec2 b{std::max(pts_[0].x, pts_[2].x), std::max(pts_[0].y, pts_[2].y)};

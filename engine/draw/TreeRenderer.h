@@ -89,6 +89,15 @@ private:
     /// scan_convex's rows j0..j1 of an outline whose points, read round from `top` (its highest),
     /// go down the rows and back up once; false (and nothing appended) for any other outline.
     bool scan_monotone(const Vec2* p, size_t n, size_t top, int j0, int j1, std::vector<PixelRect>& out);
+    /// Each row's crossing of outline `p`'s chain running down into lo[j - j0] and of its chain running
+    /// up into hi[j - j0], for rows j0..j1, as sweep_chains finds them (rows a chain misses are left as
+    /// they are); false when a chain crosses a row twice or an edge is not finite, and then what was
+    /// written is of no use.
+    bool chain_crossings(const std::vector<Vec2>& p, int j0, int j1, double* lo, double* hi);
+    /// A rounded or turned box with an outline drawn as a ring (a translucent outline or fill): its
+    /// fill's rows and its ring's from one pass down the rows; the fill's spans go first, then the ring's.
+    void box_with_ring(const Shape& s, Color fill, bool has_fill, Color line, double half, double lin,
+                       bool upright, const Transform2D& m, Canvas& canvas);
     void send_spans(Color c, Canvas& canvas);
     void fill_upright_rect(Vec2 a, Vec2 b, Color c, Canvas& canvas);
     void outline_points(const Shape& s, double grow, double lin, const Transform2D& m, std::vector<Vec2>& out);
@@ -111,7 +120,10 @@ private:
     std::vector<Vertex> verts_;
     std::vector<int> indices_;
     bool batch_blend_ = false;
-    std::vector<Vec2> pts_, ring_inner_;  // scratch
+    std::vector<Vec2> pts_, ring_outer_, ring_inner_;  // scratch
+    std::vector<double> crossings_;  // box_with_ring's six per row
+    std::vector<int> conic_x_;  // an ellipse's runs, row by row
+    std::vector<PixelRect> ring_spans_;
     std::vector<PixelRect> spans_;
     std::vector<PixelRect> cover_;  // scratch of covers_view
     std::vector<int> cover_rows_;

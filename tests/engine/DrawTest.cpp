@@ -2,7 +2,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -347,6 +349,150 @@ TEST(RowFillTest, RoundedBoxesCentredOnAPixelAreMirrorImages) {
             }
         EXPECT_GT(lit, 100);
         EXPECT_EQ(unlike, 0) << "box " << c.half_w << " by " << c.half_h;
+    }
+}
+
+// A turned rounded box or rectangle whose centre sits on a pixel centre comes out the same turned
+// half round, filled or not, with its translucent outline ring blended once on every pixel it covers.
+TEST(RowFillTest, TurnedBoxesCentredOnAPixelLookTheSameHalfWayRound) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_Init(0);
+    struct Case {
+        double half_w, half_h, corner, turn, width;
+        bool filled;
+        Color outline;
+    };
+    const Color shade{0, 0, 0, 0.6f}, blue{0.1f, 0.2f, 0.9f, 0.5f}, opaque{0.1f, 0.1f, 0.1f, 1};
+    const Case cases[] = {
+        {14, 19, 5, 0.08, 1, true, shade},          // a walking zombie's body
+        {14, 19, 5, -0.03, 1, true, shade},
+        {33.37, 21.13, 7.3, 0.41, 1.4, true, blue},
+        {33.37, 21.13, 7.3, 1.13, 2.6, false, blue},
+        {9.2, 6.1, 1.1, 0.27, 1, true, shade},      // corners of few steps
+        {22.7, 13.9, 0, 0.6, 1.8, true, blue},      // a turned rectangle
+        {22.7, 13.9, 0, -0.05, 1, false, shade},
+        {18.3, 12.2, 4.4, 0.2, 1.2, false, opaque},
+    };
+    for (const Case& c : cases) {
+        SceneTree tree;
+        auto root = scene_on_backdrop(Color::rgb8(90, 140, 60));
+        auto* box = root->make_child<Node2D>("box");
+        box->set_position({300.5 / 1.5, 400.5 / 1.5});
+        box->set_rotation(c.turn);
+        const Rect2 r{-c.half_w, -c.half_h, 2 * c.half_w, 2 * c.half_h};
+        if (c.corner > 0) box->look.round_rect(r, c.corner, Color::rgb8(200, 120, 40));
+        else box->look.rect(r, Color::rgb8(200, 120, 40));
+        box->look.outlined(c.outline, c.width);
+        box->look.shapes.back().filled = c.filled;
+        tree.set_current_scene(std::move(root));
+        OffscreenTarget t(1600, 900, true);
+        ASSERT_TRUE(t.ok());
+        t.render(tree);
+        if (c.filled) {
+            EXPECT_EQ(t.pixel(300, 400), (Rgba{200, 120, 40, 255}));
+        }
+        const int reach = static_cast<int>(std::hypot(c.half_w, c.half_h) * 1.5) + 6;
+        int lit = 0, unlike = 0;
+        std::vector<uint32_t> colours;
+        for (int y = 400 - reach; y <= 400 + reach; ++y)
+            for (int x = 300 - reach; x <= 300 + reach; ++x) {
+                const Rgba p = t.pixel(x, y);
+                lit += !(p == Rgba{90, 140, 60, 255});
+                unlike += !(p == t.pixel(600 - x, 800 - y));
+                const uint32_t v = (uint32_t(p.r) << 16) | (uint32_t(p.g) << 8) | p.b;
+                if (std::find(colours.begin(), colours.end(), v) == colours.end()) colours.push_back(v);
+            }
+        const std::string which = "box " + std::to_string(c.half_w) + " turned " + std::to_string(c.turn);
+        EXPECT_GT(lit, 60) << which;
+        EXPECT_EQ(unlike, 0) << which;
+        // The backdrop and the fill, each alone or under the outline once.
+        EXPECT_EQ(colours.size(), c.filled && c.outline.a < 1 ? 4u : c.filled ? 3u : 2u) << which;
+    }
+}
+
+// A circle or ellipse on a pixel-row target covers exactly the pixels whose centres lie inside it,
+// turned or not: the fill those inside, a translucent outline those between the shape grown and
+// shrunk by half its width, blended once, and an opaque one drawn over by the fill shrunk as much.
+TEST(RowFillTest, CirclesAndEllipsesCoverThePixelsWhoseCentresLieInside) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_Init(0);
+    struct Case {
+        Vec2 at, radii;
+        double turn, width;
+        Color fill, outline;
+    };
+    const Color skin = Color::rgb8(200, 120, 40), none{0, 0, 0, 0};
+    const Color shade = Color::rgb8(0, 0, 0, 153), shadow = Color::rgb8(0, 0, 0, 77), dark = Color::rgb8(30, 30, 30);
+    const Case cases[] = {
+        {{120.3, 110.7}, {13, 13}, 0.05, 1, skin, shade},          // a zombie's face
+        {{300.1, 100.2}, {13, 13}, 0, 1, none, shade},
+        {{480.6, 120.4}, {30, 9}, 0.37, 1.6, skin, shade},
+        {{650.2, 110.9}, {22, 14}, -0.6, 2.2, none, Color::rgb8(40, 60, 200, 128)},
+        {{120.45, 300.8}, {3.5, 3.5}, 0.02, 0, Color::rgb8(255, 255, 255), none},  // eyes and pupils
+        {{160.2, 300.3}, {1.3, 1.3}, 0.07, 0, Color::rgb8(0, 0, 0), none},
+        {{200.7, 300.6}, {1.2, 1.2}, 0, 0, Color::rgb8(0, 0, 0), none},
+        {{300.3, 300.55}, {24, 8}, 0, 0, shadow, none},            // a shadow
+        {{480.1, 300.2}, {16, 16}, 0, 1.5, Color::rgb8(150, 170, 140), dark},
+        {{650.9, 300.4}, {18, 7}, 0.9, 2, Color::rgb8(150, 170, 140), dark},
+    };
+    SceneTree tree;
+    auto root = scene_on_backdrop(Color::rgb8(90, 140, 60));
+    std::vector<Node2D*> nodes;
+    for (const Case& c : cases) {
+        auto* n = root->make_child<Node2D>("conic");
+        n->set_position(c.at);
+        n->set_rotation(c.turn);
+        if (c.radii.x == c.radii.y) n->look.circle({0, 0}, c.radii.x, c.fill);
+        else n->look.ellipse({0, 0}, c.radii, c.fill);
+        if (c.fill.a == 0) n->look.shapes.back().filled = false;
+        if (c.width > 0) n->look.outlined(c.outline, c.width);
+        nodes.push_back(n);
+    }
+    tree.set_current_scene(std::move(root));
+    OffscreenTarget t(1600, 900, true);
+    ASSERT_TRUE(t.ok());
+    t.render(tree);
+    auto argb = [](Color c) {
+        const Vertex v = vertex_color(c);
+        return (uint32_t(v.a) << 24) | (uint32_t(v.r) << 16) | (uint32_t(v.g) << 8) | v.b;
+    };
+    const uint32_t back = pixel_at(t.surface(), 0, 0);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const Transform2D to_local = nodes[i]->global_transform().affine_inverse();
+        const double half = std::max(c.width / 2, 0.5 / 1.5);
+        // Where a pixel centre lies against the ellipse grown by g: below 1 inside, above 1 outside.
+        auto level = [&](Vec2 q, double g) {
+            const double u = q.x / (c.radii.x + g), v = q.y / (c.radii.y + g);
+            return u * u + v * v;
+        };
+        const Vertex line = vertex_color(c.outline), fill = vertex_color(c.fill);
+        const int x0 = static_cast<int>((c.at.x - c.radii.x - 3) * 1.5) - 2, x1 = static_cast<int>((c.at.x + c.radii.x + 3) * 1.5) + 2;
+        const int y0 = static_cast<int>((c.at.y - c.radii.x - 3) * 1.5) - 2, y1 = static_cast<int>((c.at.y + c.radii.x + 3) * 1.5) + 2;
+        int covered = 0, wrong = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                const Vec2 q = to_local.xform({(x + 0.5) / 1.5, (y + 0.5) / 1.5});
+                const double in0 = level(q, 0), out = level(q, half), in = level(q, -half);
+                constexpr double kEdge = 1e-9;
+                if (std::abs(in0 - 1) < kEdge || std::abs(out - 1) < kEdge || std::abs(in - 1) < kEdge) continue;
+                uint32_t want = back;
+                auto over = [&](uint32_t d, Vertex v) {
+                    return v.a == 255 ? (0xFF000000u | (uint32_t(v.r) << 16) | (uint32_t(v.g) << 8) | v.b)
+                                      : mixed_8bit(d, v.r, v.g, v.b, v.a);
+                };
+                if (c.width > 0 && c.outline.a >= 1 && c.fill.a >= 1) {
+                    if (out <= 1) want = argb(c.outline);
+                    if (in <= 1) want = argb(c.fill);
+                } else {
+                    if (c.fill.a > 0 && in0 <= 1) want = over(want, fill);
+                    if (c.width > 0 && out <= 1 && in > 1) want = over(want, line);
+                }
+                covered += want != back;
+                wrong += pixel_at(t.surface(), x, y) != want;
+            }
+        EXPECT_GT(covered, 4) << "shape " << i;
+        EXPECT_EQ(wrong, 0) << "shape " << i;
     }
 }
 
