@@ -1,12 +1,20 @@
 #include "engine/core/Node2D.h"
 
+#include <cstddef>
 #include <sstream>
 
 #include "engine/core/Log.h"
 
 namespace eng {
 
-Node2D::Node2D(std::string name) : Node(std::move(name)) { is_canvas_item_ = true; }
+Node2D::Node2D(std::string name) : Node(std::move(name)) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(Node2D, xf_) >= kDrawnFrom && offsetof(Node2D, look) + sizeof(Look) == kDrawnTo,
+                  "a drawing walk fetches the transform, the drawing state and the look together");
+#pragma GCC diagnostic pop
+    is_canvas_item_ = true;
+}
 
 static const Node2D* drawable_parent(const Node* n) {
     for (const Node* p = n->parent(); p; p = p->parent()) {

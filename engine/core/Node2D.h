@@ -81,6 +81,10 @@ public:
     /// Node `n` changed parent: the kept global transforms of the drawables it is or holds are stale.
     static void forget_globals(Node* n);
 
+    /// For walks that draw: a node's bytes from its per-frame fields to the end of a Node2D's
+    /// look hold all that such a walk reads of it (checked in Node2D.cpp).
+    static constexpr size_t kDrawnFrom = sizeof(Node) - Node::kFrameFieldsSize, kDrawnTo = sizeof(Node) + 112;
+
 private:
     void refuse_position(Vec2 p);
     /// Its kept global transform, and those below it, are stale: the tree's count moves on so that
@@ -92,17 +96,23 @@ private:
     }
     void refresh_global() const;
 
-    // What moving and placing read first, right after the node's own per-frame fields; the
-    // position is the transform's origin.
+    // What moving, placing and drawing read first, right after the node's own per-frame fields;
+    // the position is the transform's origin. A drawing walk reads these and the look, which
+    // follows them.
     Transform2D xf_;
-    double rotation_ = 0;
-    Vec2 scale_{1, 1};
     bool visible_ = true;
     bool z_relative_ = true;
     bool position_refused_ = false;
     int z_index_ = 0;
     Color modulate_{1, 1, 1, 1};
     Color self_modulate_{1, 1, 1, 1};
+
+public:
+    Look look;
+
+private:
+    double rotation_ = 0;
+    Vec2 scale_{1, 1};
     // The global transform as last found, and from which find of the drawable parent's: it holds
     // while the node did not move and the parent's is the one it was made from. In a tree, one
     // checked at the tree's current count of moves holds without asking the parents. A copy of
@@ -121,9 +131,6 @@ private:
         }
     };
     mutable KeptGlobal global_;
-
-public:
-    Look look;
 };
 
 /// A separate drawing layer that the camera does not move (HUD, menus). Higher layers draw on top.

@@ -425,6 +425,10 @@ void SceneTree::list_subtree(Node* n, ProcessMode inherited, bool whole) {
         in |= kInInput;
         input_list_.fresh.emplace_back(key, n);
     }
+    if (n->is_canvas_item_ || n->is_canvas_layer()) {
+        in |= kInCanvas;
+        canvas_list_.fresh.emplace_back(key, n);
+    }
     n->listed_ = in;
     for (auto& c : n->children_)
         if (c->tree_ == this) list_subtree(c.get(), m, whole);
@@ -438,9 +442,9 @@ void SceneTree::resolve_modes(Node* n, ProcessMode inherited) {
 }
 
 void SceneTree::list_all() {
-    for (FrameList* l : {&process_list_, &early_list_, &time_list_, &input_list_}) l->clear();
+    for (FrameList* l : lists()) l->clear();
     list_subtree(root_.get(), ProcessMode::Pausable, true);
-    for (FrameList* l : {&process_list_, &early_list_, &time_list_, &input_list_}) l->take_fresh();
+    for (FrameList* l : lists()) l->take_fresh();
     lists_whole_ = false;
 }
 
@@ -460,13 +464,14 @@ void SceneTree::collect() {
             if (l.lists & kInEarly) early_list_.drop(l.key, l.node);
             if (l.lists & kInTime) time_list_.drop(l.key, l.node);
             if (l.lists & kInInput) input_list_.drop(l.key, l.node);
+            if (l.lists & kInCanvas) canvas_list_.drop(l.key, l.node);
         }
         for (Node* n : entered_) {
             Node* p = n->parent_;
             if (p && !(p->listed_ & kListed)) continue;  // the parent's own walk lists it
             list_subtree(n, p ? p->resolved_mode_ : ProcessMode::Pausable, false);
         }
-        for (FrameList* l : {&process_list_, &early_list_, &time_list_, &input_list_}) l->take_fresh();
+        for (FrameList* l : lists()) l->take_fresh();
         for (Node* n : remoded_) resolve_modes(n, n->parent_ ? n->parent_->resolved_mode_ : ProcessMode::Pausable);
     }
     left_.clear();
@@ -498,6 +503,16 @@ bool SceneTree::has_own_input(Node*) { return true; }
 bool SceneTree::runs_now_checked(const Node* n) const {
     if (std::find(Node::deaths_.begin(), Node::deaths_.end(), n) != Node::deaths_.end()) return false;
     return n->tree_ == this && n->can_process();
+}
+
+SceneTree::CanvasItems SceneTree::canvas_items() {
+    collect();
+    return {canvas_list_.keys, canvas_list_.nodes};
+}
+
+uint64_t SceneTree::order_after_subtree(const Node* n) const {
+    const int index = n->index_in_parent();
+    return index < 0 ? kOpenEnd : order_end_after(n, static_cast<size_t>(index));
 }
 
 void SceneTree::refresh_tree_order() {
@@ -606,11 +621,16 @@ void SceneTree::step() {
 
     // Nodes destroyed during the frame are noted, so the lists never touch a freed one.
     struct DeathWatch {
-        DeathWatch() {
+        int& stepping;
+        explicit DeathWatch(int& s) : stepping(s) {
             if (Node::death_watch_++ == 0) Node::deaths_.clear();
+            ++stepping;
         }
-        ~DeathWatch() { --Node::death_watch_; }
-    } watch;
+        ~DeathWatch() {
+            --Node::death_watch_;
+            --stepping;
+        }
+    } watch(stepping_);
     collect();
 
     // 1. input

@@ -2,6 +2,7 @@
 // The scene tree and its time. One frame = input, processing in tree order, timers/tweens/animations,
 // collisions, deferred calls, deferred frees. Frames are a fixed 1/60 s; the time scale (1 or 2)
 // multiplies everything measured in seconds and nothing counted in frames.
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -170,6 +171,20 @@ public:
     /// since the last numbering; otherwise the keys nodes got as they entered stand.
     void refresh_tree_order();
 
+    /// Every Node2D and canvas layer in the tree, in tree order, kept like the frame lists: what
+    /// entered, left or moved since they were last brought up to date is taken in first, so all
+    /// the lists stand as they will at the next frame's start. Null where a node left since the
+    /// list was last packed. For walks that draw, between frames only (see in_frame()).
+    struct CanvasItems {
+        const std::vector<uint64_t>& keys;  // their tree_order(), ascending
+        const std::vector<Node*>& nodes;
+    };
+    CanvasItems canvas_items();
+    /// Whether a frame is running (step() is under way): its lists are in use and stay as they are.
+    bool in_frame() const { return stepping_ > 0; }
+    /// The tree_order() of the first node in the tree after `n` and all below it (~0 when none).
+    uint64_t order_after_subtree(const Node* n) const;
+
 private:
     friend class Node;
     friend class Node2D;
@@ -241,10 +256,12 @@ private:
     // Node::listed_: the lists that hold the node, whether the lists know it, and whether it waits in
     // entered_ or remoded_ (a node there is in the tree: it is taken off them as it leaves).
     enum : uint8_t {
-        kInProcess = 1, kInEarly = 2, kInTime = 4, kInInput = 8, kInLists = 15,
+        kInProcess = 1, kInEarly = 2, kInTime = 4, kInInput = 8, kInCanvas = 0x10, kInLists = 0x1F,
         kRemoded = 0x20, kPending = 0x40, kListed = 0x80
     };
     FrameList process_list_, early_list_, time_list_, input_list_;
+    FrameList canvas_list_;  // drawables and canvas layers, whether they process or not
+    std::array<FrameList*, 5> lists() { return {&process_list_, &early_list_, &time_list_, &input_list_, &canvas_list_}; }
     struct Left { uint64_t key; const Node* node; uint8_t lists; };
     std::vector<Left> left_;                // listed nodes that left or changed their flags
     std::vector<Node*> entered_;            // tops of subtrees that entered, and nodes to list again
@@ -279,6 +296,7 @@ private:
     double time_scale_ = 1;
     bool paused_ = false;
     uint64_t structure_version_ = 0;
+    int stepping_ = 0;  // step() calls under way
     // Each tree counts from its own far-apart start, so a node moved between trees never finds
     // its old tree's count in its new one.
     uint64_t transform_moves_;

@@ -183,11 +183,11 @@ size_t codepoints(const std::string& s) {
     return n;
 }
 
-/// The lines collect() reads of a node: its frame fields, a Node2D's transform and state, and
-/// its look.
-void prefetch_node(const Node* n) {
-    Node::prefetch_frame_fields(n);
-    __builtin_prefetch(reinterpret_cast<const char*>(n) + sizeof(Node) + 128);
+/// The lines the walk reads of a canvas item.
+void prefetch_drawn(const Node* n) {
+    const char* p = reinterpret_cast<const char*>(n);
+    for (size_t at = Node2D::kDrawnFrom; at < Node2D::kDrawnTo; at += 64) __builtin_prefetch(p + at);
+    __builtin_prefetch(p + Node2D::kDrawnTo - 1);
 }
 
 /// A box in the look's own units that holds everything it draws (texts by a generous estimate).
@@ -249,45 +249,77 @@ bool TreeRenderer::outside_view(const Item& it, const Transform2D& m) const {
     return x1 < clip_.x - 2 || y1 < clip_.y - 2 || x0 > clip_.x + clip_.w + 2 || y0 > clip_.y + clip_.h + 2;
 }
 
-void TreeRenderer::collect(const Node* n, const Ctx& ctx) {
-    const auto& kids = n->children();
-    // Nodes that are neither drawn nor a canvas pass the context on as it came.
-    const Ctx* to_kids = &ctx;
-    Ctx mine;
+TreeRenderer::Visit TreeRenderer::visit(const Node* n, const Ctx& ctx, Ctx& mine) {
     if (n->is_canvas_layer()) {
         auto* layer = static_cast<const CanvasLayer*>(n);
-        if (!layer->visible()) return;
+        if (!layer->visible()) return Visit::hidden;
+        mine = Ctx{};
         mine.layer = layer->layer();
         mine.layer_offset = layer->offset;
         mine.world = false;
-        to_kids = &mine;
-    } else if (n->is_canvas_item()) {
-        auto* n2 = static_cast<const Node2D*>(n);
-        if (!n2->visible() || (kids.empty() && n2->look.empty())) return;
-        mine.xf = ctx.xf * n2->transform();
-        mine.mod = ctx.mod * n2->modulate();
-        mine.z = n2->z_index() + (n2->z_as_relative() ? ctx.z : 0);
-        mine.layer = ctx.layer;
-        mine.layer_offset = ctx.layer_offset;
-        mine.world = ctx.world;
-        to_kids = &mine;
-        if (!n2->look.empty())
-            items_.push_back({n2, n2->look.shapes.data(), mine.xf, mine.mod * n2->self_modulate(), mine.layer, mine.z,
-                              order_++, static_cast<uint32_t>(n2->look.shapes.size()), mine.layer_offset, mine.world});
+        return Visit::open;
     }
-    // A crowd's nodes are scattered in memory: ask for the next siblings' lines while this one's
-    // subtree is walked.
-    constexpr size_t kAhead = 3;
-    for (size_t i = 0; i < kids.size() && i < kAhead; ++i) prefetch_node(kids[i].get());
-    for (size_t i = 0; i < kids.size(); ++i) {
-        if (i + kAhead < kids.size()) prefetch_node(kids[i + kAhead].get());
-        // The lines of a sibling asked for two visits ago are in by now: ask for its own list of
-        // children, the next step down.
-        if (i + 1 < kids.size()) {
-            const auto& next = kids[i + 1]->children();
-            if (!next.empty()) __builtin_prefetch(next.data());
+    auto* n2 = static_cast<const Node2D*>(n);
+    if (!n2->visible()) return Visit::hidden;
+    const bool kids = !n->children().empty();
+    if (!kids && n2->look.empty()) return Visit::leaf;
+    mine.xf = ctx.xf * n2->transform();
+    mine.mod = ctx.mod * n2->modulate();
+    mine.z = n2->z_index() + (n2->z_as_relative() ? ctx.z : 0);
+    mine.layer = ctx.layer;
+    mine.layer_offset = ctx.layer_offset;
+    mine.world = ctx.world;
+    if (!n2->look.empty())
+        items_.push_back({n2, n2->look.shapes.data(), mine.xf, mine.mod * n2->self_modulate(), mine.layer, mine.z,
+                          order_++, static_cast<uint32_t>(n2->look.shapes.size()), mine.layer_offset, mine.world});
+    return kids ? Visit::open : Visit::leaf;
+}
+
+void TreeRenderer::collect_below(const Node* n, const Ctx& ctx) {
+    // Nodes that are neither drawn nor a canvas pass the context on as it came.
+    const Ctx* to_kids = &ctx;
+    Ctx mine;
+    if (n->is_canvas_layer() || n->is_canvas_item()) {
+        if (visit(n, ctx, mine) != Visit::open) return;
+        to_kids = &mine;
+    }
+    for (const auto& c : n->children()) collect_below(c.get(), *to_kids);
+}
+
+void TreeRenderer::collect(SceneTree& tree) {
+    if (tree.in_frame()) return collect_below(tree.root(), Ctx{});
+    // The list holds only drawables and layers (no timers, players or sounds), in tree order and
+    // at known addresses, so the nodes a few places on are asked for while this one is read.
+    const SceneTree::CanvasItems list = tree.canvas_items();
+    const std::vector<Node*>& nodes = list.nodes;
+    const Ctx top;
+    open_.clear();
+    constexpr size_t kAhead = 8;
+    for (size_t i = 0, count = nodes.size(); i < count; ++i) {
+        if (i + kAhead < count)
+            if (const Node* ahead = nodes[i + kAhead]) prefetch_drawn(ahead);
+        const Node* n = nodes[i];
+        if (!n) continue;
+        // Its context is that of the nearest drawable or layer above it, which tree order left
+        // open: most often its parent, the one seen last.
+        const Node* up = n->parent();
+        if (open_.empty() || open_.back().node != up) {
+            while (up && !up->is_canvas_item() && !up->is_canvas_layer()) up = up->parent();
+            while (!open_.empty() && open_.back().node != up) open_.pop_back();
         }
-        collect(kids[i].get(), *to_kids);
+        Ctx mine;
+        switch (visit(n, open_.empty() ? top : open_.back().ctx, mine)) {
+        case Visit::open:
+            open_.push_back({n, mine});
+            break;
+        case Visit::leaf:
+            break;
+        case Visit::hidden:
+            // Nothing below a hidden one draws: its subtree is passed over by order keys alone.
+            if (!n->children().empty())
+                for (const uint64_t end = tree.order_after_subtree(n); i + 1 < count && list.keys[i + 1] < end;) ++i;
+            break;
+        }
     }
 }
 
@@ -306,7 +338,7 @@ void TreeRenderer::draw(SceneTree& tree, Canvas& canvas) {
 
     items_.clear();
     order_ = 0;
-    collect(tree.root(), Ctx{});
+    collect(tree);
     // The looks' places in drawing order are sorted, not the looks themselves.
     sorted_.clear();
     for (const Item& it : items_) sorted_.push_back({it.layer, it.z, it.order});

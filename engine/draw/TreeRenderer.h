@@ -52,7 +52,16 @@ private:
         Vec2 layer_offset;
         bool world = true;
     };
-    void collect(const Node* n, const Ctx& ctx);
+    /// The looks of the tree's drawables into items_, in tree order, along the tree's kept list
+    /// of canvas items.
+    void collect(SceneTree& tree);
+    /// The same by a walk down from `n` (a frame drawn from inside a step, while the lists are in use).
+    void collect_below(const Node* n, const Ctx& ctx);
+    enum class Visit { hidden, leaf, open };
+    /// A drawable or canvas layer seen under a parent of context `ctx`: its look into items_ and
+    /// its own context into `mine`; `open` when what lies below it may draw, `hidden` when nothing
+    /// below it draws.
+    Visit visit(const Node* n, const Ctx& ctx, Ctx& mine);
     /// Whether the look writes every pixel of the view opaquely at least once, so that no pixel
     /// of the view shows what was there before and the canvas needs no clear inside it.
     bool covers_view(const Item& it, const Transform2D& to_pixels);
@@ -112,6 +121,12 @@ private:
     void draw_text(const Shape& s, const Transform2D& m, Color multiply, Canvas& canvas);
 
     std::vector<Item> items_;  // in tree order: items_[i].order == i
+    // The walk's open drawables and layers: the one just seen and those above it, innermost last.
+    struct Open {
+        const Node* node;
+        Ctx ctx;
+    };
+    std::vector<Open> open_;
     struct Place {
         int layer, z;
         uint32_t order;

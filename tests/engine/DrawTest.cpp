@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <vector>
 
 #include "engine/backend/sdl/FramePacer.h"
@@ -834,6 +835,159 @@ TEST(RowFillTest, TurnedBoxesAndLinesCoverThePixelCentresInsideThem) {
         EXPECT_EQ(wrong, 0) << "case at " << c.at.x << "," << c.at.y << " turned " << c.turn << ": " << inside
                             << " of " << checked << " centres inside";
     }
+}
+
+// Runs a job once, in the next frame's processing.
+struct FrameHook : Node {
+    ENG_NODE(FrameHook)
+public:
+    FrameHook() : Node("hook") {}
+    std::function<void()> job;
+    int runs = 0;
+
+protected:
+    void on_process(double) override {
+        ++runs;
+        if (auto f = std::move(job)) {
+            job = nullptr;
+            f();
+        }
+    }
+};
+
+// The renderer walks a list of drawables that the tree keeps; whatever changed since the last
+// frame, between frames or while one ran, must show in the next frame. Drawn from inside a frame,
+// it must show the same.
+TEST(TreeWalkTest, WhatChangedSinceTheLastFrameShowsInTheNext) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_Init(0);
+    struct Scene {
+        SceneTree tree;
+        FrameHook* hook;
+        Node2D *low, *high, *b, *kid, *bare, *c, *hidden, *under_hidden, *d;
+        CanvasLayer* layer;
+    };
+    // 40-unit squares; no camera, so a unit is 1.5 pixels and x 100 starts at pixel 150.
+    auto square = [](Node* parent, const char* name, Vec2 pos, Color c) {
+        auto* n = parent->make_child<Node2D>(name);
+        n->set_position(pos);
+        n->look.rect({{0, 0}, {40, 40}}, c);
+        return n;
+    };
+    auto build = [&](Scene& s) {
+        s.tree.set_current_scene(std::make_unique<Node2D>("Scene"));
+        Node* root = s.tree.current_scene();
+        s.hook = root->make_child<FrameHook>();
+        s.low = square(root, "low", {100, 100}, kBlue);
+        s.high = square(root, "high", {100, 100}, kRed);  // later in tree order: on top
+        s.b = square(root, "b", {200, 100}, kBlue);
+        s.kid = square(s.b, "kid", {0, 0}, kRed);
+        s.bare = s.b->make_child<Node2D>("bare");  // a leaf with nothing to draw, yet
+        s.bare->set_position({400, 0});
+        Node* box = root->make_child<Node>("box");  // a plain node between drawables
+        s.c = square(box, "c", {300, 100}, kBlue);
+        s.hidden = square(box, "hidden", {400, 100}, kWhite);  // the last one in the box
+        s.under_hidden = square(s.hidden, "under", {0, 0}, kWhite);
+        s.hidden->hide();
+        s.d = square(root, "d", {500, 100}, kBlue);  // right after the hidden one's subtree
+        s.layer = root->make_child<CanvasLayer>("hud");
+        s.layer->offset = {0, 300};
+        square(s.layer, "badge", {0, 0}, kRed);
+    };
+    const Rgba red{255, 0, 0, 255}, blue{0, 0, 255, 255}, white{255, 255, 255, 255};
+    struct Case {
+        const char* what;
+        std::function<void(Scene&, const std::function<Node2D*(Node*, const char*, Vec2, Color)>&)> change;
+        int x, y;  // a pixel to look at, and what it must show
+        Rgba want;
+    };
+    const Case cases[] = {
+        {"as built: later in tree order on top", [](auto&, auto&) {}, 170, 170, red},
+        {"as built: a child on its parent", [](auto&, auto&) {}, 320, 170, red},
+        {"as built: under a plain node", [](auto&, auto&) {}, 470, 170, blue},
+        {"as built: a hidden one", [](auto&, auto&) {}, 620, 170, kBlack},
+        {"as built: nothing below a hidden one", [](auto&, auto&) {}, 20, 20, kBlack},
+        {"as built: right after a hidden one", [](auto&, auto&) {}, 770, 170, blue},
+        {"as built: in a canvas layer", [](auto&, auto&) {}, 20, 470, red},
+        {"a node added", [](Scene& s, auto& sq) { sq(s.c, "over", {0, 0}, kRed); }, 470, 170, red},
+        {"a node removed", [](Scene& s, auto&) { s.b->remove_child(s.kid); }, 320, 170, blue},
+        {"siblings reordered", [](Scene& s, auto&) { s.tree.current_scene()->move_child(s.high, 1); }, 170, 170, blue},
+        {"reparented under a hidden one", [](Scene& s, auto&) { s.kid->reparent(s.hidden); }, 320, 170, blue},
+        {"reparented out of a hidden one", [](Scene& s, auto&) { s.under_hidden->reparent(s.d); }, 620, 170, white},
+        {"added under a hidden one", [](Scene& s, auto& sq) { sq(s.under_hidden, "x", {100, 0}, kRed); }, 770, 170,
+         blue},
+        {"a parent hidden", [](Scene& s, auto&) { s.b->hide(); }, 320, 170, kBlack},
+        {"a hidden one shown", [](Scene& s, auto&) { s.hidden->show(); }, 620, 170, white},
+        {"a canvas layer hidden", [](Scene& s, auto&) { s.layer->set_visible(false); }, 20, 470, kBlack},
+        {"a child's z under its parent's", [](Scene& s, auto&) { s.kid->set_z_index(-1); }, 320, 170, blue},
+        {"a look given to a bare leaf",
+         [](Scene& s, auto&) { s.bare->look.rect({{0, 0}, {40, 40}}, kWhite); }, 920, 170, white},
+        {"a parent moved", [](Scene& s, auto&) { s.b->set_position({800, 100}); }, 1220, 170, red},
+        {"moved into a canvas layer", [](Scene& s, auto&) { s.c->reparent(s.layer, false); }, 470, 620, blue},
+    };
+    // The change is made before the frame is drawn, during the frame before, or during a frame
+    // that draws itself from inside, by a walk down the tree itself: all three must show the
+    // same picture, with no trace of what was there before.
+    enum When { between_frames, in_the_last_frame, drawn_inside_the_frame };
+    for (const Case& k : cases) {
+        std::vector<uint32_t> frames[3];
+        for (When when : {between_frames, in_the_last_frame, drawn_inside_the_frame}) {
+            Scene s;
+            build(s);
+            OffscreenTarget t(1600, 900, true);
+            ASSERT_TRUE(t.ok());
+            s.tree.step();
+            t.render(s.tree);  // the list settles on the tree as built
+            s.tree.step();
+            auto change = [&] { k.change(s, square); };
+            if (when == between_frames) {
+                change();
+                t.render(s.tree);
+            } else if (when == in_the_last_frame) {
+                s.hook->job = change;
+                s.tree.step();
+                t.render(s.tree);
+            } else {
+                s.hook->job = [&] {
+                    change();
+                    t.render(s.tree);
+                };
+                s.tree.step();
+            }
+            EXPECT_TRUE(pixel_is(t, k.x, k.y, k.want, 1)) << k.what << ", changed " << when;
+            SDL_Surface* f = t.surface();
+            for (int y = 0; y < f->h; ++y) frames[when].insert(frames[when].end(), &pixel_at(f, 0, y), &pixel_at(f, 0, y) + f->w);
+        }
+        for (When when : {between_frames, in_the_last_frame})
+            EXPECT_TRUE(frames[when] == frames[drawn_inside_the_frame]) << k.what << ", changed " << when;
+    }
+}
+
+// A frame drawn from inside itself leaves the frame's lists alone: a node added earlier in the
+// frame starts running in the next one, and the nodes after it still run in this one.
+TEST(TreeWalkTest, DrawingInsideAFrameLeavesItsListsAlone) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_Init(0);
+    SceneTree tree;
+    tree.set_current_scene(std::make_unique<Node2D>("Scene"));
+    auto* hook = tree.current_scene()->make_child<FrameHook>();
+    auto* tail = tree.current_scene()->make_child<FrameHook>();
+    OffscreenTarget t(160, 90, true);
+    ASSERT_TRUE(t.ok());
+    tree.step();
+    t.render(tree);
+    FrameHook* late = nullptr;
+    hook->job = [&] {
+        late = hook->make_child<FrameHook>();  // between the hook and the tail in tree order
+        t.render(tree);
+    };
+    const int tail_runs = tail->runs;
+    tree.step();
+    ASSERT_NE(late, nullptr);
+    EXPECT_EQ(late->runs, 0);
+    EXPECT_EQ(tail->runs, tail_runs + 1);
+    tree.step();
+    EXPECT_EQ(late->runs, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(FillModes, DrawTest, ::testing::Values(true, false),

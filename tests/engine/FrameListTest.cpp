@@ -283,3 +283,57 @@ TEST(FrameList, OnePlaceFilledAgainAndAgainRenumbersTheTree) {
         if (dynamic_cast<Tick*>(n)) want.push_back(n);
     EXPECT_EQ(log, want);
 }
+
+// Drawables, canvas layers and plain nodes come and go, move between parents and among siblings,
+// between frames and inside them: the tree's list of drawables and layers, asked for between
+// frames, holds exactly the ones in the tree, in tree order, each with its order key.
+TEST(FrameList, CanvasItemsFollowEveryChangeInTreeOrder) {
+    HeadlessFixture f;
+    Random rng(7);
+    auto pick = [&](const std::vector<Node*>& v) { return v[static_cast<size_t>(rng.randi_range(0, static_cast<int64_t>(v.size()) - 1))]; };
+    auto make = [&]() -> std::unique_ptr<Node> {
+        switch (rng.randi_range(0, 3)) {
+            case 0: return std::make_unique<Node>("plain");
+            case 1: return std::make_unique<CanvasLayer>("layer");
+            default: return std::make_unique<Node2D>("drawn");
+        }
+    };
+    std::vector<Node*> all;
+    for (int round = 0; round < 300; ++round) {
+        for (int k = 0; k < 6; ++k) {
+            all.clear();
+            depth_first(f.root(), all);
+            Node* n = pick(all);
+            const int what = static_cast<int>(rng.randi_range(0, 7));
+            if (what <= 2 || all.size() < 20) {
+                auto c = make();
+                if (rng.randi_range(0, 1)) c->add_child(make());
+                n->add_child(std::move(c));
+            } else if (n == f.root()) {
+                continue;
+            } else if (what == 3) {
+                n->queue_free();
+            } else if (what == 4) {
+                n->parent()->remove_child(n);
+            } else if (what == 5) {
+                Node* to = pick(all);
+                if (to != n && !n->is_ancestor_of(to)) n->reparent(to, false);
+            } else {
+                n->parent()->move_child(n, static_cast<int>(rng.randi_range(0, static_cast<int64_t>(n->parent()->child_count()) - 1)));
+            }
+        }
+        if (round % 3 == 0) f.step(1);  // some changes are taken in by a frame first
+        all.clear();
+        depth_first(f.root(), all);
+        std::vector<const Node*> want, got;
+        for (Node* n : all)
+            if (n->is_canvas_item() || n->is_canvas_layer()) want.push_back(n);
+        const SceneTree::CanvasItems list = f.tree->canvas_items();
+        for (size_t i = 0; i < list.nodes.size(); ++i)
+            if (const Node* n = list.nodes[i]) {
+                got.push_back(n);
+                ASSERT_EQ(list.keys[i], n->tree_order()) << "round " << round;
+            }
+        ASSERT_EQ(got, want) << "round " << round;
+    }
+}
