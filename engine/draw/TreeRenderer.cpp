@@ -154,6 +154,29 @@ struct RunWriter {
     }
 };
 
+#if defined(__SSE2__)
+/// static_cast<int>(std::ceil(v)) of both lanes (within int's range), in the low two lanes.
+inline __m128i ceil_to_int(__m128d v) {
+    const __m128i t = _mm_cvttpd_epi32(v);
+    // Cut toward zero and short of v: one more.
+    const __m128d short_of = _mm_cmplt_pd(_mm_cvtepi32_pd(t), v);
+    return _mm_sub_epi32(t, _mm_shuffle_epi32(_mm_castpd_si128(short_of), _MM_SHUFFLE(3, 3, 2, 0)));
+}
+#endif
+
+/// The pixels from crossing lo to crossing hi along a row, before clipping: those whose centres lie
+/// from lo to before hi.
+inline void pixel_run(double lo, double hi, int& x0, int& x1) {
+#if defined(__SSE2__)
+    const __m128i r = ceil_to_int(_mm_sub_pd(_mm_set_pd(hi, lo), _mm_set1_pd(0.5)));
+    x0 = _mm_cvtsi128_si32(r);
+    x1 = _mm_cvtsi128_si32(_mm_srli_si128(r, 4));
+#else
+    x0 = static_cast<int>(std::ceil(lo - 0.5));
+    x1 = static_cast<int>(std::ceil(hi - 0.5));
+#endif
+}
+
 /// a and b in order.
 void sort_pair(double& a, double& b) {
     const double lo = std::min(a, b), hi = std::max(a, b);
@@ -437,16 +460,6 @@ void TreeRenderer::begin_shape(Color c, Canvas& canvas) {
 }
 
 namespace {
-#if defined(__SSE2__)
-/// static_cast<int>(std::ceil(v)) of both lanes, in the low two lanes.
-inline __m128i ceil_to_int(__m128d v) {
-    const __m128i t = _mm_cvttpd_epi32(v);
-    // Cut toward zero and short of v: one more.
-    const __m128d short_of = _mm_cmplt_pd(_mm_cvtepi32_pd(t), v);
-    return _mm_sub_epi32(t, _mm_shuffle_epi32(_mm_castpd_si128(short_of), _MM_SHUFFLE(3, 3, 2, 0)));
-}
-#endif
-
 /// The pixel rows of a circle or ellipse grown by `grow` under `m`. The unit circle maps to the
 /// ellipse through A (columns: the node's axes times the radii); a pixel centre q is inside when
 /// |A⁻¹ (q - centre)| <= 1, a quadratic along each row.
@@ -969,7 +982,11 @@ bool TreeRenderer::chain_crossings(const std::vector<Vec2>& p, int j0, int j1, d
         int wrong = 0;
     } chains[2];
     const size_t n = p.size();
-    if (n < 3 || !std::isfinite(p[0].y)) return false;
+    if (n < 3) return false;
+    // An outline with a point or an edge that is not finite takes the sweep, as sweep_chains would send it.
+    for (const Vec2& q : p)
+        if (!std::isfinite(q.y)) return false;
+    bool finite = true;
     int row_a = first_row_below(p[0].y, j0, j1);
     for (size_t i = 0; i < n; ++i) {
         Vec2 a = p[i], b = p[i + 1 < n ? i + 1 : 0];
@@ -977,7 +994,8 @@ bool TreeRenderer::chain_crossings(const std::vector<Vec2>& p, int j0, int j1, d
         const uint8_t side = a.y > b.y;
         if (side) std::swap(a, b);
         const double slope = (b.x - a.x) / (b.y - a.y), x_at_0 = a.x - a.y * slope;
-        if (!std::isfinite(a.y) || !std::isfinite(b.y) || !std::isfinite(x_at_0) || !std::isfinite(slope)) return false;
+        constexpr double kMax = std::numeric_limits<double>::max();
+        finite &= (std::abs(slope) <= kMax) & (std::abs(x_at_0) <= kMax);
         // Each point's row is found once, as the end of one edge and the start of the next.
         const int row_b = first_row_below(side ? a.y : b.y, j0, j1);
         const int start = side ? row_b : row_a, stop = side ? row_a : row_b;
@@ -998,6 +1016,7 @@ bool TreeRenderer::chain_crossings(const std::vector<Vec2>& p, int j0, int j1, d
         double* xs = (side ? hi : lo) - j0;
         for (int j = start; j < stop; ++j) xs[j] = x_at_0 + (j + 0.5) * slope;
     }
+    if (!finite) return false;
     for (size_t side = 0; side < 2; ++side) {
         Chain& c = chains[side];
         if (c.count > 1) {
@@ -1060,13 +1079,15 @@ void TreeRenderer::box_with_ring(const Shape& s, Color fill, bool has_fill, Colo
         RunWriter fill_runs(spans_, rows), ring_runs(ring_spans_, 2 * rows);
         PixelRect *open_fill = &fill_runs.none, *open_ring[2] = {&ring_runs.none, &ring_runs.none};
         const int cx0 = clip_.x, cx1 = clip_.x + clip_.w;
-        auto px = [](double v) { return static_cast<int>(std::ceil(v - 0.5)); };
         for (size_t r = 0; r < rows; ++r) {
             const int j = j0 + static_cast<int>(r);
             // The fill: the run between its two chains.
             const double a = x[4 * rows + r], b = x[5 * rows + r];
             if (!std::isnan(a) && !std::isnan(b)) {
-                const int x0 = std::max(cx0, px(std::min(a, b))), x1 = std::min(cx1, px(std::max(a, b)));
+                int x0 = 0, x1 = 0;
+                pixel_run(std::min(a, b), std::max(a, b), x0, x1);
+                x0 = std::max(cx0, x0);
+                x1 = std::min(cx1, x1);
                 if (x1 > x0) fill_runs.add(open_fill, x0, x1, j);
             }
             // The ring: the crossings of all four chains in order along the row, paired up.
@@ -1089,7 +1110,10 @@ void TreeRenderer::box_with_ring(const Shape& s, Color fill, bool has_fill, Colo
                 }
             }
             for (size_t k = 0; k + 1 < n; k += 2) {
-                const int x0 = std::max(cx0, px(xs[k])), x1 = std::min(cx1, px(xs[k + 1]));
+                int x0 = 0, x1 = 0;
+                pixel_run(xs[k], xs[k + 1], x0, x1);
+                x0 = std::max(cx0, x0);
+                x1 = std::min(cx1, x1);
                 if (x1 > x0) ring_runs.add(open_ring[k / 2], x0, x1, j);
             }
         }
