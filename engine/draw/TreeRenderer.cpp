@@ -712,11 +712,11 @@ bool TreeRenderer::scan_monotone(const Vec2* p, size_t n, size_t top, int j0, in
     // Each side's crossings, edge by edge down from the top: with no test or branch on a row's
     // result, the rows' divisions overlap.
     for (int side = 0; side < 2; ++side) {
-        double* xs = (side == 0 ? lo : hi) - row0;
+        double* xs = side == 0 ? lo : hi;
         for (size_t at = top; at != bottom;) {
             const size_t to = side == 0 ? next(at) : (at == 0 ? n - 1 : at - 1);
             const double ax = p[at].x, ay = p[at].y, dx = p[to].x - ax, dy = p[to].y - ay;
-            for (int j = below[at], end = below[to]; j < end; ++j) xs[j] = ax + ((j + 0.5) - ay) * dx / dy;
+            for (int j = below[at], end = below[to]; j < end; ++j) xs[j - row0] = ax + ((j + 0.5) - ay) * dx / dy;
             at = to;
         }
     }
