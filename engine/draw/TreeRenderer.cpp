@@ -1013,8 +1013,8 @@ bool TreeRenderer::chain_crossings(const std::vector<Vec2>& p, int j0, int j1, d
         }
         if (c.count++ == 0 || a.y < c.top_y0) c.top = i, c.top_y0 = a.y;
         c.last = i, c.last_y0 = a.y, c.last_y1 = b.y;
-        double* xs = (side ? hi : lo) - j0;
-        for (int j = start; j < stop; ++j) xs[j] = x_at_0 + (j + 0.5) * slope;
+        double* xs = side ? hi : lo;
+        for (int j = start; j < stop; ++j) xs[j - j0] = x_at_0 + (j + 0.5) * slope;
     }
     if (!finite) return false;
     for (size_t side = 0; side < 2; ++side) {
