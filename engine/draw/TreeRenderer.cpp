@@ -117,6 +117,16 @@ void rows_between(double min_y, double max_y, const PixelRect& clip, int& j0, in
     j1 = std::min(clip.y + clip.h, static_cast<int>(std::ceil(max_y - 0.5)));
 }
 
+/// The pixels of the upright rectangle with corners a and b (centres inside it), inside `clip`;
+/// empty (w or h at most 0) when none.
+PixelRect upright_pixels(Vec2 a, Vec2 b, const PixelRect& clip) {
+    int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    rows_between(std::min(a.y, b.y), std::max(a.y, b.y), clip, y0, y1);
+    x0 = std::max(clip.x, static_cast<int>(std::ceil(std::min(a.x, b.x) - 0.5)));
+    x1 = std::min(clip.x + clip.w, static_cast<int>(std::ceil(std::max(a.x, b.x) - 0.5)));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 /// Walks chain `c` of `edges` as it runs round the outline from its highest edge `first` (a chain
 /// running up the rows is read backwards), handing each edge to `visit`; false as soon as an edge
 /// starts above the row where the one before it ended, or `visit` says no.
@@ -613,13 +623,10 @@ void TreeRenderer::fill_shape(const Shape& s, const std::vector<Vec2>& p, Color 
 void TreeRenderer::fill_upright_rect(Vec2 a, Vec2 b, Color c, Canvas& canvas) {
     Vec2 lo{std::min(a.x, b.x), std::min(a.y, b.y)}, hi{std::max(a.x, b.x), std::max(a.y, b.y)};
     if (use_spans_) {
-        // The rows of an upright rectangle are one rectangle of pixels (centres inside it).
-        int x0 = std::max(clip_.x, static_cast<int>(std::ceil(lo.x - 0.5)));
-        int x1 = std::min(clip_.x + clip_.w, static_cast<int>(std::ceil(hi.x - 0.5)));
-        int y0 = std::max(clip_.y, static_cast<int>(std::ceil(lo.y - 0.5)));
-        int y1 = std::min(clip_.y + clip_.h, static_cast<int>(std::ceil(hi.y - 0.5)));
+        // The rows of an upright rectangle are one rectangle of pixels.
+        const PixelRect r = upright_pixels(lo, hi, clip_);
         spans_.clear();
-        if (x1 > x0 && y1 > y0) spans_.push_back({x0, y0, x1 - x0, y1 - y0});
+        if (r.w > 0 && r.h > 0) spans_.push_back(r);
         return send_spans(c, canvas);
     }
     // Upright rectangles go to the backend's rectangle fill, far cheaper than two triangles in software.
@@ -658,8 +665,8 @@ void TreeRenderer::scan_convex(const Vec2* p, size_t n, std::vector<PixelRect>& 
         }
         max_y = std::max(max_y, p[i].y);
     }
-    int j0 = std::max(clip_.y, static_cast<int>(std::ceil(min_y - 0.5)));
-    int j1 = std::min(clip_.y + clip_.h, static_cast<int>(std::ceil(max_y - 0.5)));
+    int j0 = 0, j1 = 0;
+    rows_between(min_y, max_y, clip_, j0, j1);
     if (j1 <= j0) return;
     if (tame && scan_monotone(p, n, top, j0, j1, out)) return;
     reset_row_ends(static_cast<size_t>(j1 - j0), 1e300, -1e300);
@@ -728,27 +735,13 @@ bool TreeRenderer::scan_monotone(const Vec2* p, size_t n, size_t top, int j0, in
         return t + (static_cast<double>(t) < v);
     };
     const int cx0 = clip_.x, cx1 = clip_.x + clip_.w;
-    const size_t first = out.size();
-    out.resize(first + static_cast<size_t>(rows));
-    PixelRect* const o = out.data() + first;
-    size_t count = 0;
-    int prev_j = row0 - 2, prev_x0 = 0, prev_x1 = 0;
+    RunWriter runs(out, static_cast<size_t>(rows));
+    PixelRect* open = &runs.none;
     for (int r = 0; r < rows; ++r) {
         const double a = lo[r], b = hi[r];
         const int x0 = std::max(cx0, ceil_int(std::min(a, b) - 0.5)), x1 = std::min(cx1, ceil_int(std::max(a, b) - 0.5));
-        if (x1 <= x0) continue;
-        const int j = row0 + r;
-        // Written without a branch on the row's run: the new rectangle goes in the next place,
-        // which stays free when the row only makes the last one taller.
-        const bool taller = prev_j == j - 1 && prev_x0 == x0 && prev_x1 == x1;
-        o[count] = {x0, j, x1 - x0, 1};
-        o[count - taller].h += taller;
-        count += !taller;
-        prev_j = j;
-        prev_x0 = x0;
-        prev_x1 = x1;
+        if (x1 > x0) runs.add(open, x0, x1, row0 + r);
     }
-    out.resize(first + count);
     return true;
 }
 
@@ -935,12 +928,8 @@ bool TreeRenderer::covers_view(const Item& it, const Transform2D& m) {
     for (const Shape& s : std::span(it.shapes, it.shape_count)) {
         if (s.kind != ShapeKind::Rect || !s.filled || (s.fill * it.color).a < 0.999f) continue;
         // The pixels fill_upright_rect gives the rectangle (an opaque outline only adds to them).
-        Vec2 a = m.xform(s.pos - Vec2{0, 0}), b = m.xform(s.pos + s.size + Vec2{0, 0});
-        int x0 = std::max(clip_.x, static_cast<int>(std::ceil(std::min(a.x, b.x) - 0.5)));
-        int x1 = std::min(clip_.x + clip_.w, static_cast<int>(std::ceil(std::max(a.x, b.x) - 0.5)));
-        int y0 = std::max(clip_.y, static_cast<int>(std::ceil(std::min(a.y, b.y) - 0.5)));
-        int y1 = std::min(clip_.y + clip_.h, static_cast<int>(std::ceil(std::max(a.y, b.y) - 0.5)));
-        if (x1 > x0 && y1 > y0) cover_.push_back({x0, y0, x1 - x0, y1 - y0});
+        const PixelRect r = upright_pixels(m.xform(s.pos), m.xform(s.pos + s.size), clip_);
+        if (r.w > 0 && r.h > 0) cover_.push_back(r);
     }
     return covers_clip(cover_);
 }
