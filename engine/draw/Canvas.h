@@ -45,6 +45,12 @@ public:
     virtual void fill_rect(const Rect2& r, const Vertex& colour, bool blend) = 0;
     /// Rectangles of whole pixels in one colour (how a software target fills shapes row by row).
     virtual void fill_rects(const PixelRect* r, size_t count, const Vertex& colour, bool blend) = 0;
+    /// Between these two, a target may hold back the rectangles of fill_rects and write them row
+    /// after row from the top, which streams through memory where many rectangles lie side by side
+    /// (a backdrop of tiles). Every pixel still gets its fills in the order they came, and anything
+    /// else drawn in between comes after the fills before it. Targets that write at once ignore it.
+    virtual void begin_rows() {}
+    virtual void end_rows() {}
     /// Whether shapes should come as pixel rows (fill_rects) rather than triangles: true where
     /// a triangle costs its whole bounding box, as in a software renderer.
     virtual bool prefers_spans() const { return false; }

@@ -394,7 +394,8 @@ void TreeRenderer::draw(SceneTree& tree, Canvas& canvas) {
     };
     // Most scenes start with an opaque backdrop over the whole view; then only the bars need clearing.
     canvas.set_clip(nullptr);
-    if (!items_.empty() && covers_view(item(0), to_pixels(item(0)))) {
+    const bool backdrop = !items_.empty() && covers_view(item(0), to_pixels(item(0)));
+    if (backdrop) {
         Vertex black = vertex_color({0, 0, 0, 1});
         PixelRect bars[4] = {{0, 0, canvas.width(), clip_.y},
                              {0, clip_.y + clip_.h, canvas.width(), canvas.height() - clip_.y - clip_.h},
@@ -418,7 +419,10 @@ void TreeRenderer::draw(SceneTree& tree, Canvas& canvas) {
         Transform2D m = to_pixels(it);
         // What lies wholly outside the view is never turned into outlines and rows.
         if (outside_view(it, m)) continue;
+        // The backdrop's tiles are written a whole row of the view at a time.
+        if (backdrop && i == 0) canvas.begin_rows();
         draw_look(std::span(it.shapes, it.shape_count), m, it.color, canvas);
+        if (backdrop && i == 0) canvas.end_rows();
     }
     flush(canvas);
     canvas.set_clip(nullptr);

@@ -650,6 +650,57 @@ TEST(RowFillTest, RowsKeepToTheClipAsItChanges) {
     }
 }
 
+// Rectangles held back between begin_rows and end_rows come out as if each had been written at
+// once, in the order they came: overlapping, translucent over opaque, cut by clips that change on
+// the way and by the target's edges, with triangles drawn in between.
+TEST(RowFillTest, RowsHeldBackComeOutAsTheyCame) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_Init(0);
+    OffscreenTarget now(48, 20, true), held(48, 20, true);
+    ASSERT_TRUE(now.ok() && held.ok());
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        for (OffscreenTarget* t : {&now, &held}) {
+            t->canvas().set_clip(nullptr);
+            for (int y = 0; y < 20; ++y)
+                for (int x = 0; x < 48; ++x) pixel_at(t->surface(), x, y) = patterned(x, y);
+        }
+        held.canvas().begin_rows();
+        unsigned r = seed;
+        auto next = [&](int n) {
+            r = r * 1103515245u + 12345u;
+            return static_cast<int>((r >> 16) % static_cast<unsigned>(n));
+        };
+        for (int step = 0; step < 12; ++step) {
+            const int what = next(10);
+            Vertex c;
+            c.r = static_cast<uint8_t>(next(256)), c.g = static_cast<uint8_t>(next(256));
+            c.b = static_cast<uint8_t>(next(256)), c.a = static_cast<uint8_t>(next(2) ? 255 : next(255));
+            if (what == 0) {
+                const Rect2 clip{static_cast<double>(next(20)), static_cast<double>(next(10)), 30, 12};
+                const bool lift = next(2);
+                for (OffscreenTarget* t : {&now, &held}) t->canvas().set_clip(lift ? nullptr : &clip);
+            } else if (what == 1) {
+                Vertex v[3] = {c, c, c};
+                v[0].x = static_cast<float>(next(48)), v[0].y = 0;
+                v[1].x = 47, v[1].y = static_cast<float>(next(20));
+                v[2].x = 0, v[2].y = 19;
+                const int idx[3] = {0, 1, 2};
+                for (OffscreenTarget* t : {&now, &held}) t->canvas().fill_triangles(v, 3, idx, 3, c.a < 255);
+            } else {
+                std::vector<PixelRect> rects;
+                for (int k = 1 + next(4); k > 0; --k) rects.push_back({next(60) - 6, next(30) - 5, 1 + next(30), 1 + next(12)});
+                for (OffscreenTarget* t : {&now, &held}) t->canvas().fill_rects(rects.data(), rects.size(), c, c.a < 255);
+            }
+        }
+        held.canvas().end_rows();
+        for (OffscreenTarget* t : {&now, &held}) SDL_RenderFlush(static_cast<SdlCanvas&>(t->canvas()).sdl_renderer());
+        int wrong = 0;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 48; ++x) wrong += pixel_at(now.surface(), x, y) != pixel_at(held.surface(), x, y);
+        EXPECT_EQ(wrong, 0) << "seed " << seed;
+    }
+}
+
 // A translucent outline is one ring: every pixel it covers is blended once, with no darker beads
 // where the sides of a circle, a rounded box or a turned box meet.
 TEST(RowFillTest, TranslucentOutlinesBlendEachPixelOnce) {

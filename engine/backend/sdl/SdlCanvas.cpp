@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <climits>
 #include <cstddef>
+#include <numeric>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -182,7 +184,7 @@ inline void store_few(Uint32* p, int k, __m128i v) {
 /// Source-over of one colour on `n` pixels in 8 bits, as SDL's blend mode does it:
 /// dst = (src * a + dst * (255 - a) + 127) / 255 per colour, and a + (dst * (255 - a) + 127) / 255
 /// for alpha; `sr`, `sg`, `sb` are the colour already multiplied by `a`.
-void blend_row(Uint32* row, int n, Uint32 sr, Uint32 sg, Uint32 sb, Uint32 a) {
+[[gnu::always_inline]] inline void blend_row(Uint32* row, int n, Uint32 sr, Uint32 sg, Uint32 sb, Uint32 a) {
     int x = 0;
 #if defined(__SSE2__)
     // Four pixels at a time in 16-bit lanes; every sum stays at most 65025.
@@ -278,6 +280,7 @@ int SdlCanvas::height() const {
 }
 
 void SdlCanvas::clear(Color c) {
+    write_rows();  // what was filled before comes first
     auto ch = [](float f) { return static_cast<Uint8>(std::lround(std::clamp(f, 0.f, 1.f) * 255)); };
     SDL_SetRenderDrawColor(renderer_, ch(c.r), ch(c.g), ch(c.b), ch(c.a));
     SDL_RenderClear(renderer_);
@@ -302,6 +305,7 @@ void SdlCanvas::set_clip(const Rect2* r) {
 
 void SdlCanvas::fill_triangles(const Vertex* v, size_t vertex_count, const int* indices, size_t index_count,
                                bool blend) {
+    write_rows();  // what was filled before comes first
     SDL_SetRenderDrawBlendMode(renderer_, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(renderer_, nullptr, reinterpret_cast<const SDL_Vertex*>(v), static_cast<int>(vertex_count),
                        indices, static_cast<int>(index_count));
@@ -309,6 +313,7 @@ void SdlCanvas::fill_triangles(const Vertex* v, size_t vertex_count, const int* 
 }
 
 void SdlCanvas::fill_rect(const Rect2& r, const Vertex& c, bool blend) {
+    write_rows();  // what was filled before comes first
     if (r.size.x <= 0 || r.size.y <= 0) return;
     SDL_SetRenderDrawBlendMode(renderer_, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -316,6 +321,11 @@ void SdlCanvas::fill_rect(const Rect2& r, const Vertex& c, bool blend) {
                 static_cast<float>(r.size.y)};
     SDL_RenderFillRectF(renderer_, &f);
     queued_ = true;
+}
+
+[[gnu::always_inline]] inline void SdlCanvas::Paint::row(Uint32* p, int n) const {
+    if (a == 255) fill_row(p, n, solid);
+    else blend_row(p, n, sr, sg, sb, a);
 }
 
 void SdlCanvas::fill_rects(const PixelRect* r, size_t count, const Vertex& c, bool blend) {
@@ -330,23 +340,49 @@ void SdlCanvas::fill_rects(const PixelRect* r, size_t count, const Vertex& c, bo
     sync();
     const SDL_Rect& bounds = bounds_;
     const Uint32 a = blend ? c.a : 255;
-    const Uint32 solid = (a << 24) | (Uint32(c.r) << 16) | (Uint32(c.g) << 8) | c.b;
     // Source-over in 8 bits: dst = src * a + dst * (1 - a), as SDL's blend mode does it.
-    const Uint32 sr = c.r * a, sg = c.g * a, sb = c.b * a;
+    const Paint paint{(a << 24) | (Uint32(c.r) << 16) | (Uint32(c.g) << 8) | c.b, c.r * a, c.g * a, c.b * a, a};
     auto* base = static_cast<Uint8*>(direct_->pixels);
     for (size_t i = 0; i < count; ++i) {
         int x0 = std::max(r[i].x, bounds.x), x1 = std::min(r[i].x + r[i].w, bounds.x + bounds.w);
         int y0 = std::max(r[i].y, bounds.y), y1 = std::min(r[i].y + r[i].h, bounds.y + bounds.h);
         if (x1 <= x0 || y1 <= y0) continue;
-        for (int y = y0; y < y1; ++y) {
-            auto* row = reinterpret_cast<Uint32*>(base + static_cast<ptrdiff_t>(y) * direct_->pitch) + x0;
-            if (a == 255) {
-                fill_row(row, x1 - x0, solid);
-                continue;
-            }
-            blend_row(row, x1 - x0, sr, sg, sb, a);
+        if (gathering_) {
+            held_.push_back({x0, y0, x1, y1, paint});
+            continue;
         }
+        for (int y = y0; y < y1; ++y)
+            paint.row(reinterpret_cast<Uint32*>(base + static_cast<ptrdiff_t>(y) * direct_->pitch) + x0, x1 - x0);
     }
+}
+
+void SdlCanvas::write_rows() {
+    if (held_.empty()) return;
+    // A sweep down the rows: a rectangle joins at its top row and leaves below its bottom one, and
+    // those a row meets are kept in the order they came.
+    held_starts_.resize(held_.size());
+    std::iota(held_starts_.begin(), held_starts_.end(), 0u);
+    std::stable_sort(held_starts_.begin(), held_starts_.end(),
+                     [&](uint32_t a, uint32_t b) { return held_[a].y0 < held_[b].y0; });
+    held_met_.clear();
+    auto* base = static_cast<Uint8*>(direct_->pixels);
+    size_t next = 0;
+    int y = 0;
+    while (next < held_starts_.size() || !held_met_.empty()) {
+        if (held_met_.empty()) y = held_[held_starts_[next]].y0;
+        const size_t before = held_met_.size();
+        while (next < held_starts_.size() && held_[held_starts_[next]].y0 == y) held_met_.push_back(held_starts_[next++]);
+        std::inplace_merge(held_met_.begin(), held_met_.begin() + static_cast<ptrdiff_t>(before), held_met_.end());
+        // The same rectangles down to the next top or bottom.
+        int until = next < held_starts_.size() ? held_[held_starts_[next]].y0 : INT_MAX;
+        for (uint32_t k : held_met_) until = std::min(until, held_[k].y1);
+        for (; y < until; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(base + static_cast<ptrdiff_t>(y) * direct_->pitch);
+            for (uint32_t k : held_met_) held_[k].paint.row(row + held_[k].x0, held_[k].x1 - held_[k].x0);
+        }
+        std::erase_if(held_met_, [&](uint32_t k) { return held_[k].y1 <= y; });
+    }
+    held_.clear();
 }
 
 void SdlCanvas::blend_glyphs(SDL_Surface* g, int left, int top, const Vertex& c) {
@@ -396,6 +432,7 @@ std::unique_ptr<TextImage> SdlCanvas::rasterize_text(const std::string& utf8, in
 }
 
 void SdlCanvas::draw_image(const TextImage& img, const Vertex quad[4]) {
+    write_rows();  // what was filled before comes first
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
     auto& sdl = static_cast<const SdlTextImage&>(img);
     // An upright label at its own size on a direct target: its glyphs are blended straight in, a

@@ -3,6 +3,8 @@
 // text rasterised by SDL_ttf into textures that the vertex colour tints.
 #include <SDL.h>
 
+#include <vector>
+
 #include "engine/backend/sdl/Fonts.h"
 #include "engine/draw/Canvas.h"
 
@@ -22,6 +24,11 @@ public:
                         bool blend) override;
     void fill_rect(const Rect2& r, const Vertex& colour, bool blend) override;
     void fill_rects(const PixelRect* r, size_t count, const Vertex& colour, bool blend) override;
+    void begin_rows() override { gathering_ = direct_ != nullptr; }
+    void end_rows() override {
+        write_rows();
+        gathering_ = false;
+    }
     bool prefers_spans() const override { return direct_ != nullptr; }
     std::unique_ptr<TextImage> rasterize_text(const std::string& utf8, int px, int wrap_px,
                                               TextAlign align) override;
@@ -42,6 +49,22 @@ private:
     bool clipped_ = false;
     /// The direct target's pixels that drawing may touch: the clip, inside the surface.
     SDL_Rect bounds_{0, 0, 0, 0};
+
+    /// One colour as a row fill writes it: stored whole when opaque, mixed in when not.
+    struct Paint {
+        Uint32 solid, sr, sg, sb, a;
+        void row(Uint32* p, int n) const;
+    };
+    /// A rectangle held back between begin_rows and end_rows, already inside the bounds.
+    struct HeldRect {
+        int x0, y0, x1, y1;
+        Paint paint;
+    };
+    bool gathering_ = false;
+    std::vector<HeldRect> held_;
+    std::vector<uint32_t> held_starts_, held_met_;  // indices into held_: by top row; met by the row
+    /// Writes the held rectangles row after row, each row's pieces in the order they came.
+    void write_rows();
 };
 
 } // namespace eng
