@@ -12,8 +12,10 @@ namespace eng {
 Node::Node(std::string name) : name_(std::move(name)) {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
-    static_assert(sizeof(Node) - offsetof(Node, children_) == kFrameFieldsSize,
+    static_assert(sizeof(Node) - offsetof(Node, subtree_version_) == kFrameFieldsSize,
                   "the per-frame fields are the last of a node, as the walks fetch them");
+    static_assert(sizeof(Node) - offsetof(Node, children_) == kWalkFieldsSize,
+                  "what a drawing walk reads of every node is the last of a node");
 #pragma GCC diagnostic pop
     if (name_.empty()) name_ = "Node";
 }
@@ -295,6 +297,10 @@ void Node::queue_free() {
     } else if (!parent_) {
         // Outside any tree nobody would free it later; the caller owns the unique_ptr, so only mark it.
     }
+}
+
+void Node::visibility_changed() {
+    if (tree_) tree_->visibility_changed(this);
 }
 
 void Node::flags_changed() {

@@ -191,6 +191,9 @@ protected:
     virtual void on_input(InputEvent& /*ev*/) {}
     /// This node or an ancestor was hidden.
     virtual void on_hidden() {}
+    /// A drawable or canvas layer in a tree was shown or hidden: the tree's list of what may draw
+    /// takes its subtree in or out.
+    void visibility_changed();
     /// Called in the time phase for nodes that asked for it (timers, animation players, sounds...).
     virtual void on_advance_time(double /*scaled_delta*/) {}
     /// `early`: advanced before tweens and the rest (what timers do).
@@ -239,31 +242,34 @@ private:
     std::vector<std::string> groups_;  // a node is in a few groups at most
 
     // What the per-frame walks read (the frame lists, transforms up the tree, the collision step)
-    // sits together at the end, right before a Node2D's transform, so a crowd's nodes are a line
-    // or two each. These are the last kFrameFieldsSize bytes of a Node.
-    std::vector<std::unique_ptr<Node>> children_;
+    // sits together at the end, right before a Node2D's look and transform, so a crowd's nodes are
+    // a line or two each. These are the last kFrameFieldsSize bytes of a Node.
     uint64_t subtree_version_ = 0;
-    Node* parent_ = nullptr;
     SceneTree* tree_ = nullptr;
     // Position in tree order: keys grow along the tree and are handed out as nodes enter, with room
     // left between them, so a node coming or going renumbers nobody.
     uint64_t order_key_ = 0;
     ProcessMode process_mode_ = ProcessMode::Inherit;
     ProcessMode resolved_mode_ = ProcessMode::Pausable;  // own or inherited mode, as the frame lists know it
+    // Which of the tree's frame lists hold this node (kListed once the lists know it at all).
+    uint8_t listed_ = 0;
     bool process_enabled_ = true;
     bool input_enabled_ = true;
     bool wants_time_ = false;
     bool time_early_ = false;
+    bool queued_free_ = false;
+    // The last kWalkFieldsSize bytes: what a drawing walk reads of every node it passes, which a
+    // Node2D's look follows on the same line, so a node that draws nothing costs one line.
+    std::vector<std::unique_ptr<Node>> children_;
+    Node* parent_ = nullptr;
     bool is_canvas_item_ = false;
     bool is_control_ = false;
     mutable int8_t canvas_layer_ = -1;  // whether this is a CanvasLayer: -1 not asked yet
-    // Which of the tree's frame lists hold this node (kListed once the lists know it at all).
-    uint8_t listed_ = 0;
     bool ready_done_ = false;
-    bool queued_free_ = false;
     bool pooled_ = false;  // handed out by a template's pool and not back yet
+    bool reshown_ = false;  // waits in the tree's reshown_: shown or hidden since the lists were brought up to date
 
-    static constexpr size_t kFrameFieldsSize = 72;  // checked in Node.cpp
+    static constexpr size_t kFrameFieldsSize = 72, kWalkFieldsSize = 40;  // checked in Node.cpp
 };
 
 template <class T>

@@ -10,8 +10,8 @@ namespace eng {
 Node2D::Node2D(std::string name) : Node(std::move(name)) {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
-    static_assert(offsetof(Node2D, xf_) >= kDrawnFrom && offsetof(Node2D, look) + sizeof(Look) == kDrawnTo,
-                  "a drawing walk fetches the transform, the drawing state and the look together");
+    static_assert(offsetof(Node2D, look) == sizeof(Node) && offsetof(Node2D, self_modulate_) + sizeof(Color) == kDrawnTo,
+                  "a drawing walk fetches the look, the transform and the drawing state together");
 #pragma GCC diagnostic pop
     is_canvas_item_ = true;
 }
@@ -86,6 +86,7 @@ void Node2D::set_global_position(Vec2 p) {
 void Node2D::set_visible(bool v) {
     if (visible_ == v) return;
     visible_ = v;
+    visibility_changed();
     if (!v) propagate_hidden();
 }
 

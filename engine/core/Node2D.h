@@ -81,9 +81,11 @@ public:
     /// Node `n` changed parent: the kept global transforms of the drawables it is or holds are stale.
     static void forget_globals(Node* n);
 
-    /// For walks that draw: a node's bytes from its per-frame fields to the end of a Node2D's
-    /// look hold all that such a walk reads of it (checked in Node2D.cpp).
-    static constexpr size_t kDrawnFrom = sizeof(Node) - Node::kFrameFieldsSize, kDrawnTo = sizeof(Node) + 112;
+    /// For walks that draw: a node's bytes from kDrawnFrom to kDrawnTo hold all that such a walk
+    /// reads of it, and those up to kLookEnd (one line) all that it reads of a node that draws
+    /// nothing and has no children (checked in Node2D.cpp).
+    static constexpr size_t kDrawnFrom = sizeof(Node) - Node::kWalkFieldsSize, kLookEnd = sizeof(Node) + sizeof(Look),
+                            kDrawnTo = sizeof(Node) + 112;
 
 private:
     void refuse_position(Vec2 p);
@@ -96,9 +98,14 @@ private:
     }
     void refresh_global() const;
 
-    // What moving, placing and drawing read first, right after the node's own per-frame fields;
-    // the position is the transform's origin. A drawing walk reads these and the look, which
-    // follows them.
+public:
+    // First, on the line of the node's children and parent: a drawing walk passes a node with
+    // no look and no children on that line alone.
+    Look look;
+
+private:
+    // What moving, placing and drawing read first; the position is the transform's origin. A
+    // drawing walk reads these after the look.
     Transform2D xf_;
     bool visible_ = true;
     bool z_relative_ = true;
@@ -107,10 +114,6 @@ private:
     Color modulate_{1, 1, 1, 1};
     Color self_modulate_{1, 1, 1, 1};
 
-public:
-    Look look;
-
-private:
     double rotation_ = 0;
     Vec2 scale_{1, 1};
     // The global transform as last found, and from which find of the drawable parent's: it holds
@@ -141,7 +144,11 @@ public:
     int layer() const { return layer_; }
     void set_layer(int l) { layer_ = l; }
     bool visible() const { return visible_; }
-    void set_visible(bool v) { visible_ = v; }
+    void set_visible(bool v) {
+        if (visible_ == v) return;
+        visible_ = v;
+        visibility_changed();
+    }
     /// Offset of the layer's origin in the view.
     Vec2 offset;
 

@@ -8,6 +8,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Control.h"
 #include "engine/core/Log.h"
+#include "engine/core/Node2D.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Timer.h"
@@ -335,6 +336,12 @@ void SceneTree::FrameList::drop(uint64_t key, const Node* n) {
             ++holes;
             return;
         }
+    // Taken in during this update and not merged yet.
+    for (size_t i = 0; i < fresh.size(); ++i)
+        if (fresh[i].second == n) {
+            fresh.erase(fresh.begin() + static_cast<std::ptrdiff_t>(i));
+            return;
+        }
 }
 
 void SceneTree::FrameList::take_fresh() {
@@ -386,7 +393,48 @@ void SceneTree::mode_changed(Node* n) {
     remoded_.push_back(n);
 }
 
+void SceneTree::visibility_changed(Node* n) {
+    if (n->tree_ != this || n->reshown_) return;
+    n->reshown_ = true;
+    reshown_.push_back(n);
+}
+
+bool SceneTree::hides(const Node* n) {
+    if (n->is_canvas_item_) return !static_cast<const Node2D*>(n)->visible();
+    return n->is_canvas_layer() && !static_cast<const CanvasLayer*>(n)->visible();
+}
+
+bool SceneTree::shown_above(const Node* n) {
+    for (const Node* p = n->parent_; p; p = p->parent_)
+        if (hides(p)) return false;
+    return true;
+}
+
+void SceneTree::list_shown(Node* n, bool shown) {
+    shown = shown && !hides(n);
+    if ((n->listed_ & kListed) && (n->is_canvas_item_ || n->is_canvas_layer())) {
+        const bool in = n->listed_ & kInCanvas;
+        if (in && !shown) {
+            canvas_list_.drop(n->order_key_, n);
+            n->listed_ &= static_cast<uint8_t>(~kInCanvas);
+        } else if (!in && shown) {
+            canvas_list_.fresh.emplace_back(n->order_key_, n);
+            n->listed_ |= kInCanvas;
+        }
+    }
+    for (auto& c : n->children_)
+        if (c->tree_ == this) list_shown(c.get(), shown);
+}
+
 void SceneTree::left_lists(Node* n) {
+    if (n->reshown_) {
+        n->reshown_ = false;
+        auto it = std::find(reshown_.begin(), reshown_.end(), n);
+        if (it != reshown_.end()) {
+            *it = reshown_.back();
+            reshown_.pop_back();
+        }
+    }
     if (n->listed_ & kPending) {
         auto it = std::find(entered_.begin(), entered_.end(), n);
         if (it != entered_.end()) {
@@ -405,7 +453,7 @@ void SceneTree::left_lists(Node* n) {
     n->listed_ = 0;
 }
 
-void SceneTree::list_subtree(Node* n, ProcessMode inherited, bool whole) {
+void SceneTree::list_subtree(Node* n, ProcessMode inherited, bool whole, bool shown) {
     // A listed node below one listed again keeps its entries, and so does its subtree; any of its
     // descendants that entered since waits in entered_ on its own.
     if (!whole && (n->listed_ & kListed)) return;
@@ -425,13 +473,15 @@ void SceneTree::list_subtree(Node* n, ProcessMode inherited, bool whole) {
         in |= kInInput;
         input_list_.fresh.emplace_back(key, n);
     }
-    if (n->is_canvas_item_ || n->is_canvas_layer()) {
+    // What a hidden drawable or layer holds draws nothing, so the canvas list leaves it out.
+    shown = shown && !hides(n);
+    if ((n->is_canvas_item_ || n->is_canvas_layer()) && shown) {
         in |= kInCanvas;
         canvas_list_.fresh.emplace_back(key, n);
     }
     n->listed_ = in;
     for (auto& c : n->children_)
-        if (c->tree_ == this) list_subtree(c.get(), m, whole);
+        if (c->tree_ == this) list_subtree(c.get(), m, whole, shown);
 }
 
 void SceneTree::resolve_modes(Node* n, ProcessMode inherited) {
@@ -443,7 +493,7 @@ void SceneTree::resolve_modes(Node* n, ProcessMode inherited) {
 
 void SceneTree::list_all() {
     for (FrameList* l : lists()) l->clear();
-    list_subtree(root_.get(), ProcessMode::Pausable, true);
+    list_subtree(root_.get(), ProcessMode::Pausable, true, true);
     for (FrameList* l : lists()) l->take_fresh();
     lists_whole_ = false;
 }
@@ -458,7 +508,7 @@ void SceneTree::collect() {
     for (Node* n : remoded_) n->listed_ &= static_cast<uint8_t>(~kRemoded);
     if (lists_whole_) {
         list_all();
-    } else if (!left_.empty() || !entered_.empty() || !remoded_.empty()) {
+    } else if (!left_.empty() || !entered_.empty() || !remoded_.empty() || !reshown_.empty()) {
         for (const Left& l : left_) {
             if (l.lists & kInProcess) process_list_.drop(l.key, l.node);
             if (l.lists & kInEarly) early_list_.drop(l.key, l.node);
@@ -469,14 +519,19 @@ void SceneTree::collect() {
         for (Node* n : entered_) {
             Node* p = n->parent_;
             if (p && !(p->listed_ & kListed)) continue;  // the parent's own walk lists it
-            list_subtree(n, p ? p->resolved_mode_ : ProcessMode::Pausable, false);
+            list_subtree(n, p ? p->resolved_mode_ : ProcessMode::Pausable, false, shown_above(n));
         }
+        // Shown or hidden since: their subtrees come into the canvas list or leave it. Every node
+        // in the tree is listed by now.
+        for (Node* n : reshown_) list_shown(n, shown_above(n));
         for (FrameList* l : lists()) l->take_fresh();
         for (Node* n : remoded_) resolve_modes(n, n->parent_ ? n->parent_->resolved_mode_ : ProcessMode::Pausable);
     }
     left_.clear();
     entered_.clear();
     remoded_.clear();
+    for (Node* n : reshown_) n->reshown_ = false;
+    reshown_.clear();
     lists_mode_ = mode_changes_;
     lists_removals_ = removals_;
 }

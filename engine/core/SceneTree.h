@@ -171,10 +171,11 @@ public:
     /// since the last numbering; otherwise the keys nodes got as they entered stand.
     void refresh_tree_order();
 
-    /// Every Node2D and canvas layer in the tree, in tree order, kept like the frame lists: what
-    /// entered, left or moved since they were last brought up to date is taken in first, so all
-    /// the lists stand as they will at the next frame's start. Null where a node left since the
-    /// list was last packed. For walks that draw, between frames only (see in_frame()).
+    /// Every Node2D and canvas layer in the tree that is not hidden, itself or by a drawable or
+    /// layer above it, in tree order, kept like the frame lists: what entered, left, moved, was
+    /// shown or hidden since they were last brought up to date is taken in first, so all the lists
+    /// stand as they will at the next frame's start. Null where a node left since the list was last
+    /// packed. For walks that draw, between frames only (see in_frame()).
     struct CanvasItems {
         const std::vector<uint64_t>& keys;  // their tree_order(), ascending
         const std::vector<Node*>& nodes;
@@ -191,6 +192,8 @@ private:
     void node_entered(Node* n, size_t index, uint64_t end);
     void node_exiting(Node* n);
     void queue_delete(Node* n);
+    /// Drawable or layer `n` was shown or hidden (see Node::visibility_changed()).
+    void visibility_changed(Node* n);
     void collect();
     /// Whether a node of this frame's lists runs now: alive, in the tree, and its mode allows it.
     bool runs_now(const Node* n) const {
@@ -266,6 +269,7 @@ private:
     std::vector<Left> left_;                // listed nodes that left or changed their flags
     std::vector<Node*> entered_;            // tops of subtrees that entered, and nodes to list again
     std::vector<Node*> remoded_;            // nodes whose process mode changed
+    std::vector<Node*> reshown_;            // drawables and layers shown or hidden (Node::reshown_ set)
     bool lists_whole_ = true;               // the lists are walked again from the root
     uint64_t mode_changes_ = 0, lists_mode_ = 0, lists_removals_ = 0;
     uint64_t removals_ = 0;  // nodes taken out of the tree
@@ -275,7 +279,14 @@ private:
     void mode_changed(Node* n);
     void left_lists(Node* n);
     void list_all();
-    void list_subtree(Node* n, ProcessMode inherited, bool whole);
+    /// `shown`: no drawable or layer above `n` is hidden.
+    void list_subtree(Node* n, ProcessMode inherited, bool whole, bool shown);
+    /// Takes `n`'s subtree into the canvas list or out of it as its visibility now stands.
+    void list_shown(Node* n, bool shown);
+    /// Whether `n` is a hidden drawable or layer, which hides all below it.
+    static bool hides(const Node* n);
+    /// Whether no drawable or layer above `n` is hidden.
+    static bool shown_above(const Node* n);
     void resolve_modes(Node* n, ProcessMode inherited);
     void number(Node* n, uint64_t& next);
     /// Gives `n` (entering at `index` under its parent) an order key before `end`.

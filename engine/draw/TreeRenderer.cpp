@@ -216,10 +216,22 @@ size_t codepoints(const std::string& s) {
     return n;
 }
 
-/// The lines the walk reads of a canvas item.
+/// The line the walk reads of every canvas item it passes: its children, parent, kind and look.
+void prefetch_walked(const Node* n) {
+    const char* p = reinterpret_cast<const char*>(n);
+    __builtin_prefetch(p + Node2D::kDrawnFrom);
+    __builtin_prefetch(p + Node2D::kLookEnd - 1);
+}
+
+/// Whether the walk reads more of `n` than that line: it may draw, or has children.
+bool reads_on(const Node* n) {
+    return !n->children().empty() || (n->is_canvas_item() && !static_cast<const Node2D*>(n)->look.empty());
+}
+
+/// The rest of what the walk reads of such an item: its transform, visibility, z and colours.
 void prefetch_drawn(const Node* n) {
     const char* p = reinterpret_cast<const char*>(n);
-    for (size_t at = Node2D::kDrawnFrom; at < Node2D::kDrawnTo; at += 64) __builtin_prefetch(p + at);
+    for (size_t at = Node2D::kLookEnd; at < Node2D::kDrawnTo; at += 64) __builtin_prefetch(p + at);
     __builtin_prefetch(p + Node2D::kDrawnTo - 1);
 }
 
@@ -293,9 +305,10 @@ TreeRenderer::Visit TreeRenderer::visit(const Node* n, const Ctx& ctx, Ctx& mine
         return Visit::open;
     }
     auto* n2 = static_cast<const Node2D*>(n);
-    if (!n2->visible()) return Visit::hidden;
+    // Nothing to draw and nothing below: passed over on the line of its look, visible or not.
     const bool kids = !n->children().empty();
     if (!kids && n2->look.empty()) return Visit::leaf;
+    if (!n2->visible()) return Visit::hidden;
     mine.xf = ctx.xf * n2->transform();
     mine.mod = ctx.mod * n2->modulate();
     mine.z = n2->z_index() + (n2->z_as_relative() ? ctx.z : 0);
@@ -322,15 +335,18 @@ void TreeRenderer::collect_below(const Node* n, const Ctx& ctx) {
 void TreeRenderer::collect(SceneTree& tree) {
     if (tree.in_frame()) return collect_below(tree.root(), Ctx{});
     // The list holds only drawables and layers (no timers, players or sounds), in tree order and
-    // at known addresses, so the nodes a few places on are asked for while this one is read.
+    // at known addresses, so the nodes a few places on are asked for while this one is read: the
+    // line every visit reads far ahead, and nearer, the rest where that line says it is needed.
     const SceneTree::CanvasItems list = tree.canvas_items();
     const std::vector<Node*>& nodes = list.nodes;
     const Ctx top;
     open_.clear();
-    constexpr size_t kAhead = 8;
+    constexpr size_t kFar = 16, kNear = 8;
     for (size_t i = 0, count = nodes.size(); i < count; ++i) {
-        if (i + kAhead < count)
-            if (const Node* ahead = nodes[i + kAhead]) prefetch_drawn(ahead);
+        if (i + kFar < count)
+            if (const Node* ahead = nodes[i + kFar]) prefetch_walked(ahead);
+        if (i + kNear < count)
+            if (const Node* ahead = nodes[i + kNear]; ahead && reads_on(ahead)) prefetch_drawn(ahead);
         const Node* n = nodes[i];
         if (!n) continue;
         // Its context is that of the nearest drawable or layer above it, which tree order left
@@ -348,7 +364,7 @@ void TreeRenderer::collect(SceneTree& tree) {
         case Visit::leaf:
             break;
         case Visit::hidden:
-            // Nothing below a hidden one draws: its subtree is passed over by order keys alone.
+            // The list leaves out what a hidden one holds; any met here is passed over by order keys.
             if (!n->children().empty())
                 for (const uint64_t end = tree.order_after_subtree(n); i + 1 < count && list.keys[i + 1] < end;) ++i;
             break;

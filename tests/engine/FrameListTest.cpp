@@ -337,3 +337,153 @@ TEST(FrameList, CanvasItemsFollowEveryChangeInTreeOrder) {
         ASSERT_EQ(got, want) << "round " << round;
     }
 }
+
+namespace {
+
+/// Whether nothing hides `n`: neither it nor a drawable or layer above it is hidden.
+bool shown_in_tree(const Node* n) {
+    for (; n; n = n->parent()) {
+        if (n->is_canvas_item() && !static_cast<const Node2D*>(n)->visible()) return false;
+        if (n->is_canvas_layer() && !static_cast<const CanvasLayer*>(n)->visible()) return false;
+    }
+    return true;
+}
+
+/// The tree's list of canvas items, asked for between frames, holds exactly the drawables and
+/// layers that nothing hides, in tree order, each with its order key.
+void expect_shown_listed(HeadlessFixture& f, const std::string& what) {
+    std::vector<Node*> all;
+    depth_first(f.root(), all);
+    std::vector<const Node*> want, got;
+    for (Node* n : all)
+        if ((n->is_canvas_item() || n->is_canvas_layer()) && shown_in_tree(n)) want.push_back(n);
+    const SceneTree::CanvasItems list = f.tree->canvas_items();
+    for (size_t i = 0; i < list.nodes.size(); ++i)
+        if (const Node* n = list.nodes[i]) {
+            got.push_back(n);
+            ASSERT_EQ(list.keys[i], n->tree_order()) << what;
+        }
+    ASSERT_EQ(got, want) << what;
+}
+
+} // namespace
+
+// A hidden drawable or layer draws nothing below it, so the list of canvas items leaves its whole
+// subtree out, and takes it back in once shown: shown and hidden between frames and inside one,
+// hidden while out of the tree, moved into, out of and under hidden nodes, hidden and then freed.
+TEST(FrameList, CanvasItemsLeaveOutWhatIsHidden) {
+    struct Scene {
+        HeadlessFixture f;
+        Node2D *a, *a1, *a11, *b, *c, *d;
+        CanvasLayer* layer;
+        Act* act;
+        Scene() {
+            a = f.root()->make_child<Node2D>("a");
+            a1 = a->make_child<Node2D>("a1");
+            a11 = a1->make_child<Node2D>("a11");
+            b = f.root()->make_child<Node>("plain")->make_child<Node2D>("b");
+            layer = f.root()->make_child<CanvasLayer>("layer");
+            c = layer->make_child<Node2D>("c");
+            d = f.root()->make_child<Node2D>("d");
+            act = f.root()->make_child<Act>("act");
+            f.step(1);
+        }
+    };
+    const std::vector<std::pair<const char*, std::function<void(Scene&)>>> cases = {
+        {"a parent hidden", [](Scene& s) { s.a->hide(); }},
+        {"a parent hidden, then shown a frame later", [](Scene& s) { s.a->hide(); s.f.step(1); s.a->show(); }},
+        {"hidden and shown again before the next frame", [](Scene& s) { s.a1->hide(); s.a1->show(); }},
+        {"a child hidden under a hidden parent, the parent shown", [](Scene& s) {
+             s.a->hide();
+             s.a1->hide();
+             s.f.step(1);
+             s.a->show();
+         }},
+        {"a canvas layer hidden, then its child", [](Scene& s) { s.layer->set_visible(false); s.f.step(1); s.c->hide(); }},
+        {"a canvas layer shown again", [](Scene& s) { s.layer->set_visible(false); s.f.step(1); s.layer->set_visible(true); }},
+        {"a drawable under a plain node hidden", [](Scene& s) { s.b->hide(); }},
+        {"hidden inside a frame", [](Scene& s) { s.act->then = [&s] { s.a1->hide(); s.act->then = nullptr; }; s.f.step(1); }},
+        {"shown inside a frame", [](Scene& s) {
+             s.a->hide();
+             s.f.step(1);
+             s.act->then = [&s] { s.a->show(); s.act->then = nullptr; };
+             s.f.step(1);
+         }},
+        {"hidden while out of the tree, then added", [](Scene& s) {
+             std::unique_ptr<Node> out = s.a->remove_child(s.a1);
+             static_cast<Node2D*>(out.get())->hide();
+             s.d->add_child(std::move(out));
+         }},
+        {"shown while out of the tree, then added", [](Scene& s) {
+             s.a1->hide();
+             s.f.step(1);
+             std::unique_ptr<Node> out = s.a->remove_child(s.a1);
+             static_cast<Node2D*>(out.get())->show();
+             s.d->add_child(std::move(out));
+         }},
+        {"a new subtree added under a hidden node", [](Scene& s) {
+             s.d->hide();
+             s.f.step(1);
+             s.d->make_child<Node2D>("e")->make_child<Node2D>("e1");
+         }},
+        {"reparented while hidden", [](Scene& s) { s.a1->hide(); s.f.step(1); s.a1->reparent(s.d, false); }},
+        {"reparented into a hidden node", [](Scene& s) { s.d->hide(); s.f.step(1); s.a1->reparent(s.d, false); }},
+        {"reparented out of a hidden node", [](Scene& s) { s.a->hide(); s.f.step(1); s.a1->reparent(s.f.root(), false); }},
+        {"hidden, then freed before the list is asked for", [](Scene& s) { s.a1->hide(); s.a->remove_child(s.a1); }},
+        {"hidden, then its parent freed inside a frame", [](Scene& s) {
+             s.a11->hide();
+             s.act->then = [&s] { s.a1->queue_free(); s.act->then = nullptr; };
+             s.f.step(2);
+         }},
+    };
+    for (const auto& [what, change] : cases) {
+        Scene s;
+        change(s);
+        expect_shown_listed(s.f, what);
+        // And the next frame's lists agree.
+        s.f.step(1);
+        expect_shown_listed(s.f, what);
+    }
+}
+
+// Seeded churn with hiding and showing among the adds, frees, removes and moves: the list of
+// canvas items stays what a walk of the tree would find drawable.
+TEST(FrameList, CanvasItemsFollowHidingAmidChurn) {
+    HeadlessFixture f;
+    Random rng(11);
+    auto pick = [&](const std::vector<Node*>& v) { return v[static_cast<size_t>(rng.randi_range(0, static_cast<int64_t>(v.size()) - 1))]; };
+    std::vector<Node*> all;
+    for (int round = 0; round < 300; ++round) {
+        for (int k = 0; k < 6; ++k) {
+            all.clear();
+            depth_first(f.root(), all);
+            Node* n = pick(all);
+            const int what = static_cast<int>(rng.randi_range(0, 7));
+            if (what <= 1 || all.size() < 20) {
+                std::unique_ptr<Node> c;
+                if (rng.randi_range(0, 2) == 0) c = std::make_unique<CanvasLayer>("layer");
+                else c = std::make_unique<Node2D>("drawn");
+                if (rng.randi_range(0, 3) == 0 && c->is_canvas_item()) static_cast<Node2D*>(c.get())->hide();
+                c->add_child(std::make_unique<Node2D>("leaf"));
+                n->add_child(std::move(c));
+            } else if (what <= 4) {
+                if (n->is_canvas_item()) static_cast<Node2D*>(n)->set_visible(!static_cast<Node2D*>(n)->visible());
+                else if (n->is_canvas_layer()) static_cast<CanvasLayer*>(n)->set_visible(!static_cast<CanvasLayer*>(n)->visible());
+            } else if (n == f.root()) {
+                continue;
+            } else if (what == 5) {
+                n->queue_free();
+            } else if (what == 6) {
+                if (std::unique_ptr<Node> out = n->parent()->remove_child(n); rng.randi_range(0, 1)) {
+                    if (out->is_canvas_item()) static_cast<Node2D*>(out.get())->set_visible(rng.randi_range(0, 1) == 1);
+                    f.root()->add_child(std::move(out));  // shown or hidden while out of the tree
+                }
+            } else {
+                Node* to = pick(all);
+                if (to != n && !n->is_ancestor_of(to)) n->reparent(to, false);
+            }
+        }
+        if (round % 3 == 0) f.step(1);
+        expect_shown_listed(f, "round " + std::to_string(round));
+    }
+}
