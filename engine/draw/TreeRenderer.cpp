@@ -195,7 +195,9 @@ void sort_pair(double& a, double& b) {
 }
 } // namespace
 
-Vertex vertex_color(Color c) {
+namespace {
+/// vertex_color's work, inlined where thousands of small shapes a frame each take their colour.
+[[gnu::always_inline]] inline Vertex to_vertex(Color c) {
     // Rounded half away from zero, as lround does: x + 0.5 is exact in double for a float x in 0..255.
     auto ch = [](float f) {
         const float x = std::clamp(f, 0.f, 1.f) * 255.f;
@@ -208,6 +210,9 @@ Vertex vertex_color(Color c) {
     v.a = ch(c.a);
     return v;
 }
+} // namespace
+
+Vertex vertex_color(Color c) { return to_vertex(c); }
 
 namespace {
 size_t codepoints(const std::string& s) {
@@ -658,7 +663,7 @@ void TreeRenderer::fill_upright_rect(Vec2 a, Vec2 b, Color c, Canvas& canvas) {
 void TreeRenderer::send_spans(Color c, Canvas& canvas) {
     if (spans_.empty()) return;
     flush(canvas);
-    canvas.fill_rects(spans_.data(), spans_.size(), vertex_color(c), c.a < 0.999f);
+    canvas.fill_rects(spans_.data(), spans_.size(), to_vertex(c), c.a < 0.999f);
     stats_.rects += spans_.size();
     ++stats_.batches;
 }
@@ -749,17 +754,15 @@ bool TreeRenderer::scan_monotone(const Vec2* p, size_t n, size_t top, int j0, in
     }
     // The run of each row between its two crossings, pixel centres inside the clip, rows that
     // repeat the row above making its rectangle taller. The crossings lie well inside int range,
-    // so a truncation one up where it fell short is the ceiling.
-    auto ceil_int = [](double v) {
-        const int t = static_cast<int>(v);
-        return t + (static_cast<double>(t) < v);
-    };
+    // where both ends are turned into pixels at once.
     const int cx0 = clip_.x, cx1 = clip_.x + clip_.w;
     RunWriter runs(out, static_cast<size_t>(rows));
     PixelRect* open = &runs.none;
     for (int r = 0; r < rows; ++r) {
-        const double a = lo[r], b = hi[r];
-        const int x0 = std::max(cx0, ceil_int(std::min(a, b) - 0.5)), x1 = std::min(cx1, ceil_int(std::max(a, b) - 0.5));
+        int x0 = 0, x1 = 0;
+        pixel_run(std::min(lo[r], hi[r]), std::max(lo[r], hi[r]), x0, x1);
+        x0 = std::max(cx0, x0);
+        x1 = std::min(cx1, x1);
         if (x1 > x0) runs.add(open, x0, x1, row0 + r);
     }
     return true;
@@ -1277,7 +1280,8 @@ void TreeRenderer::fill_polygon(const std::vector<Vec2>& p, Color c) {
 void TreeRenderer::stroke(const std::vector<Vec2>& p, bool closed, double width_px, Color c, Canvas& canvas) {
     size_t n = p.size();
     if (n < 2) return;
-    Vertex col = vertex_color(c);
+    // Rows take their colour when they are sent; triangles carry it in their corners.
+    const Vertex col = use_spans_ ? Vertex{} : vertex_color(c);
     double hw = std::max(width_px, 1.0) / 2;
     size_t segs = closed ? n : n - 1;
     spans_.clear();
