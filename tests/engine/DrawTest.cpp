@@ -591,6 +591,38 @@ TEST(RowFillTest, TranslucentRowsMixEveryPixelAlikeWhateverTheirLength) {
     }
 }
 
+// Rows of one to three pixels, opaque and translucent, touch only their own pixels: in the middle
+// of the target, against its right edge, and one to three pixels short of it, on the last row too.
+TEST(RowFillTest, ShortRowsTouchOnlyTheirOwnPixels) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_Init(0);
+    OffscreenTarget t(24, 8, true);
+    ASSERT_TRUE(t.ok());
+    SDL_Surface* s = t.surface();
+    Vertex c;
+    c.r = 250, c.g = 3, c.b = 128;
+    for (uint8_t a : {255, 90})
+        for (int n = 1; n <= 3; ++n)
+            for (int y0 : {3, 7})
+                for (int x : {5, 24 - n, 23 - n, 22 - n, 21 - n}) {
+                    for (int y = 0; y < 8; ++y)
+                        for (int i = 0; i < 24; ++i) pixel_at(s, i, y) = patterned(i, y);
+                    c.a = a;
+                    const PixelRect row{x, y0, n, 1};
+                    t.canvas().set_clip(nullptr);
+                    t.canvas().fill_rects(&row, 1, c, a < 255);
+                    int wrong = 0;
+                    for (int y = 0; y < 8; ++y)
+                        for (int i = 0; i < 24; ++i) {
+                            const uint32_t d = patterned(i, y);
+                            const bool in = y == y0 && i >= x && i < x + n;
+                            const uint32_t want = !in ? d : a < 255 ? mixed_8bit(d, c.r, c.g, c.b, a) : 0xFFFA0380u;
+                            wrong += pixel_at(s, i, y) != want;
+                        }
+                    EXPECT_EQ(wrong, 0) << n << " pixels from column " << x << " on row " << y0 << ", alpha " << int(a);
+                }
+}
+
 // Colours become 8-bit channels rounded to the nearest step, halves upwards, and clamped to 0..255.
 TEST(VertexColourTest, ChannelsRoundToTheNearestStepAndClamp) {
     struct Case {

@@ -134,15 +134,29 @@ void blit_tinted(const SDL_Surface* img, SDL_Surface* dst, int left, int top, co
         }
     }
 }
-/// Stores `pixel` in `n` pixels from `row`. Most rows of a battle are a few dozen pixels wide:
-/// stores of four pixels, the last one overlapping the one before, leave no loop of single ones.
-inline void fill_row(Uint32* row, int n, Uint32 pixel) {
 #if defined(__SSE2__)
+/// Lanes 0 to k - 1 all ones, the others zero.
+inline __m128i first_lanes(int k) { return _mm_cmpgt_epi32(_mm_set1_epi32(k), _mm_set_epi32(3, 2, 1, 0)); }
+/// `a` in the lanes of mask `m`, `b` in the others.
+inline __m128i pick(__m128i m, __m128i a, __m128i b) { return _mm_or_si128(_mm_and_si128(m, a), _mm_andnot_si128(m, b)); }
+#endif
+
+/// Stores `pixel` in `n` pixels from `row`, where `room` pixels from `row` lie inside the target's
+/// row. Most rows of a battle are a few dozen pixels wide: stores of four pixels, the last one
+/// overlapping the one before, leave no loop of single ones. Rows of one to three pixels with room
+/// for four store four, the ones past the row as they were, rather than branch on the length.
+inline void fill_row(Uint32* row, int n, Uint32 pixel, int room) {
+#if defined(__SSE2__)
+    const __m128i v = _mm_set1_epi32(static_cast<int>(pixel));
     if (n >= 4) {
-        const __m128i v = _mm_set1_epi32(static_cast<int>(pixel));
         int x = 0;
         for (; x + 4 < n; x += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), v);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(row + n - 4), v);
+        return;
+    }
+    if (room >= 4) {
+        auto* p = reinterpret_cast<__m128i*>(row);
+        _mm_storeu_si128(p, pick(first_lanes(n), v, _mm_loadu_si128(p)));
         return;
     }
 #endif
@@ -184,7 +198,7 @@ inline void store_few(Uint32* p, int k, __m128i v) {
 /// Source-over of one colour on `n` pixels in 8 bits, as SDL's blend mode does it:
 /// dst = (src * a + dst * (255 - a) + 127) / 255 per colour, and a + (dst * (255 - a) + 127) / 255
 /// for alpha; `sr`, `sg`, `sb` are the colour already multiplied by `a`.
-[[gnu::always_inline]] inline void blend_row(Uint32* row, int n, Uint32 sr, Uint32 sg, Uint32 sb, Uint32 a) {
+[[gnu::always_inline]] inline void blend_row(Uint32* row, int n, Uint32 sr, Uint32 sg, Uint32 sb, Uint32 a, int room) {
     int x = 0;
 #if defined(__SSE2__)
     // Four pixels at a time in 16-bit lanes; every sum stays at most 65025.
@@ -199,8 +213,17 @@ inline void store_few(Uint32* p, int k, __m128i v) {
         auto* p = reinterpret_cast<__m128i*>(row + x);
         _mm_storeu_si128(p, four(_mm_loadu_si128(p)));
     }
-    // The last one to three pixels go through the same lanes.
-    if (x < n) store_few(row + x, n - x, four(load_few(row + x, n - x)));
+    // The last one to three pixels go through the same lanes: as four where the row has room,
+    // the ones past the end written back as they were.
+    if (x < n) {
+        if (room - x >= 4) {
+            auto* p = reinterpret_cast<__m128i*>(row + x);
+            const __m128i d = _mm_loadu_si128(p);
+            _mm_storeu_si128(p, pick(first_lanes(n - x), four(d), d));
+        } else {
+            store_few(row + x, n - x, four(load_few(row + x, n - x)));
+        }
+    }
     return;
 #endif
     for (; x < n; ++x) row[x] = over(row[x], sr, sg, sb, a);
@@ -323,9 +346,9 @@ void SdlCanvas::fill_rect(const Rect2& r, const Vertex& c, bool blend) {
     queued_ = true;
 }
 
-[[gnu::always_inline]] inline void SdlCanvas::Paint::row(Uint32* p, int n) const {
-    if (a == 255) fill_row(p, n, solid);
-    else blend_row(p, n, sr, sg, sb, a);
+[[gnu::always_inline]] inline void SdlCanvas::Paint::row(Uint32* p, int n, int room) const {
+    if (a == 255) fill_row(p, n, solid, room);
+    else blend_row(p, n, sr, sg, sb, a, room);
 }
 
 void SdlCanvas::fill_rects(const PixelRect* r, size_t count, const Vertex& c, bool blend) {
@@ -352,7 +375,8 @@ void SdlCanvas::fill_rects(const PixelRect* r, size_t count, const Vertex& c, bo
             continue;
         }
         for (int y = y0; y < y1; ++y)
-            paint.row(reinterpret_cast<Uint32*>(base + static_cast<ptrdiff_t>(y) * direct_->pitch) + x0, x1 - x0);
+            paint.row(reinterpret_cast<Uint32*>(base + static_cast<ptrdiff_t>(y) * direct_->pitch) + x0, x1 - x0,
+                      direct_->w - x0);
     }
 }
 
@@ -378,7 +402,10 @@ void SdlCanvas::write_rows() {
         for (uint32_t k : held_met_) until = std::min(until, held_[k].y1);
         for (; y < until; ++y) {
             auto* row = reinterpret_cast<Uint32*>(base + static_cast<ptrdiff_t>(y) * direct_->pitch);
-            for (uint32_t k : held_met_) held_[k].paint.row(row + held_[k].x0, held_[k].x1 - held_[k].x0);
+            for (uint32_t k : held_met_) {
+                const HeldRect& h = held_[k];
+                h.paint.row(row + h.x0, h.x1 - h.x0, direct_->w - h.x0);
+            }
         }
         std::erase_if(held_met_, [&](uint32_t k) { return held_[k].y1 <= y; });
     }

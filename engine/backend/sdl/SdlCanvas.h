@@ -53,7 +53,8 @@ private:
     /// One colour as a row fill writes it: stored whole when opaque, mixed in when not.
     struct Paint {
         Uint32 solid, sr, sg, sb, a;
-        void row(Uint32* p, int n) const;
+        /// `n` pixels from `p`, with `room` pixels from `p` to the end of the target's row.
+        void row(Uint32* p, int n, int room) const;
     };
     /// A rectangle held back between begin_rows and end_rows, already inside the bounds.
     struct HeldRect {
