@@ -313,6 +313,38 @@ TEST(LabelDrawTest, ScaledAndSwayingLabelsLandOnRowsAsTheRendererDrawsThem) {
     }
 }
 
+// Untinted labels scaled to eight widths in a row (every remainder of a row's pixels after the wide
+// steps) over stripes of several colours come out exactly as SDL's renderer draws them.
+TEST(LabelDrawTest, UntintedScaledLabelsOfEveryWidthMixAsTheRendererDoes) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_Init(0);
+    SceneTree tree;
+    auto root = scene_on_backdrop(Color::rgb8(90, 140, 60));
+    const Color stripes[] = {Color::rgb8(0, 0, 0), Color::rgb8(250, 20, 130), Color::rgb8(30, 200, 240), Color::rgb8(255, 255, 255)};
+    for (int i = 0; i < 4; ++i)
+        root->make_child<Node2D>("stripe")->look.rect({{0, 60.0 + i * 14}, {SceneTree::kViewW, 7}}, stripes[i]);
+    for (int i = 0; i < 8; ++i) {
+        auto* n = root->make_child<Node2D>("label");
+        n->set_position({20.0 + (i % 4) * 150, 55.0 + (i / 4) * 12});
+        const double k = 0.84 + 0.019 * i;
+        n->set_scale({k, k});
+        n->look.text({0, 0}, "豌豆射手 150", 20, kWhite);
+    }
+    tree.set_current_scene(std::move(root));
+    {
+        OffscreenTarget rows(1600, 900, true), sdl(1600, 900, false);
+        ASSERT_TRUE(rows.ok() && sdl.ok());
+        if (!rows.fonts().ok()) GTEST_SKIP() << "no Chinese font installed";
+        rows.render(tree);
+        sdl.render(tree);
+        int differing = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 800; ++x) differing += !(rows.pixel(x, y) == sdl.pixel(x, y));
+        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(rows.renderer().last_stats().texts, 8u);
+    }
+}
+
 // A rounded box whose centre sits on a pixel centre comes out as a mirror image of itself, left to
 // right and top to bottom, whether filled, outlined opaquely or outlined in a translucent ring: a row
 // that ends a pixel short or long on one side shows at once.

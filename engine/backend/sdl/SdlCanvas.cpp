@@ -10,6 +10,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define LG_AVX2_ROWS 1
+#endif
 
 namespace eng {
 
@@ -59,11 +63,51 @@ private:
     mutable uint64_t clock = 0;
 };
 
+#if defined(LG_AVX2_ROWS)
+/// blend_plain_row's first pixels, eight at a time, where the processor has AVX2: the same lanes
+/// and arithmetic, twice as wide. Returns how many it did (a multiple of eight).
+__attribute__((target("avx2"))) int blend_plain_eights(const Uint32* s, Uint32* d, int n) {
+    const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi16(255);
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u)), top = _mm256_set1_epi32(255);
+    int x = 0;
+    for (; x + 8 <= n; x += 8) {
+        const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + x));
+        const __m256i a = _mm256_srli_epi32(p, 24);
+        const __m256i none = _mm256_cmpeq_epi32(a, zero);
+        if (_mm256_movemask_epi8(none) == -1) continue;
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + x));
+        const __m256i from = _mm256_or_si256(p, opaque);
+        const __m256i a2 = _mm256_or_si256(a, _mm256_slli_epi32(a, 16));
+        // Unpacking and packing work within each 128-bit half, so the pixels come back in place.
+        const __m256i al_lo = _mm256_unpacklo_epi32(a2, a2), al_hi = _mm256_unpackhi_epi32(a2, a2);
+        const __m256i lo = _mm256_add_epi16(
+            _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(from, zero), al_lo), 8),
+            _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(v, zero), _mm256_sub_epi16(full, al_lo)), 8));
+        const __m256i hi = _mm256_add_epi16(
+            _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(from, zero), al_hi), 8),
+            _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(v, zero), _mm256_sub_epi16(full, al_hi)), 8));
+        const __m256i mixed = _mm256_packus_epi16(lo, hi);
+        const __m256i whole = _mm256_cmpeq_epi32(a, top);
+        const __m256i out = _mm256_or_si256(_mm256_or_si256(_mm256_and_si256(none, v), _mm256_and_si256(whole, p)),
+                                            _mm256_andnot_si256(_mm256_or_si256(none, whole), mixed));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x), out);
+    }
+    return x;
+}
+const bool kAvx2 = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}();
+#endif
+
 /// SDL's pixel-alpha blit of `n` ARGB pixels from `s` onto `d`: transparent ones leave the
 /// pixel, opaque ones replace it, the rest mix each channel as (s * a >> 8) + (d * (255 - a) >> 8)
 /// with an alpha source of 255.
 void blend_plain_row(const Uint32* s, Uint32* d, int n) {
     int x = 0;
+#if defined(LG_AVX2_ROWS)
+    if (kAvx2 && n >= 8) x = blend_plain_eights(s, d, n);
+#endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
     const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u)), top = _mm_set1_epi32(255);
