@@ -2,11 +2,15 @@
 // 100 zombies of 6 parts, 300 projectiles and 20 labels, seen through the battle camera.
 // BM_DrawBattleFrame/1 is the number that counts (target: under 8 ms). BM_DrawHeavyBattle draws a
 // real frame: the heavy runner battle at its second 30, as the snapshot tool would.
+// BM_DrawHeavyAndSyntheticInTurn draws the two in turn and gives their ratio.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/backend/sdl/OffscreenTarget.h"
 #include "engine/core/Camera.h"
@@ -105,5 +109,45 @@ void BM_DrawHeavyBattle(benchmark::State& state) {
     SDL_Quit();
 }
 BENCHMARK(BM_DrawHeavyBattle)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// The synthetic and the heavy frame drawn one after the other in each iteration, each timed on its
+// own: both see the machine alike from moment to moment, and neither finds its frame left in the
+// cache by the one before (alone, the synthetic frame's small tree and its frame stay there between
+// repetitions). Reports the medians, their ratio, and the ratio of the best frames.
+void BM_DrawHeavyAndSyntheticInTurn(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_Init(0);
+    {
+        OffscreenTarget synthetic_target(1600, 900, true), heavy_target(1600, 900, true);
+        SceneTree synthetic;
+        build_battle(synthetic);
+        跑测::战斗 heavy(重战());
+        heavy.步(30 * 60);
+        synthetic_target.render(synthetic);
+        heavy_target.render(heavy.tree());
+        std::vector<double> s_ms, h_ms;
+        using Clock = std::chrono::steady_clock;
+        for (auto _ : state) {
+            const auto t0 = Clock::now();
+            synthetic_target.render(synthetic);
+            const auto t1 = Clock::now();
+            heavy_target.render(heavy.tree());
+            const auto t2 = Clock::now();
+            s_ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+            h_ms.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+        }
+        auto median = [](std::vector<double> v) {
+            std::sort(v.begin(), v.end());
+            return v[v.size() / 2];
+        };
+        auto best = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); };
+        state.counters["synthetic_ms"] = median(s_ms);
+        state.counters["heavy_ms"] = median(h_ms);
+        state.counters["ratio"] = median(h_ms) / median(s_ms);
+        state.counters["ratio_best"] = best(h_ms) / best(s_ms);
+    }
+    SDL_Quit();
+}
+BENCHMARK(BM_DrawHeavyAndSyntheticInTurn)->Unit(benchmark::kMillisecond)->MinTime(5);
 
 } // namespace
