@@ -174,16 +174,16 @@ inline __m128i ceil_to_int(__m128d v) {
 }
 #endif
 
-/// The pixels from crossing lo to crossing hi along a row, before clipping: those whose centres lie
-/// from lo to before hi.
-inline void pixel_run(double lo, double hi, int& x0, int& x1) {
+/// The pixels from crossing lo to crossing hi along a row (those whose centres lie from lo to
+/// before hi), kept to the columns from cx0 to before cx1.
+inline void pixel_run(double lo, double hi, int cx0, int cx1, int& x0, int& x1) {
 #if defined(__SSE2__)
     const __m128i r = ceil_to_int(_mm_sub_pd(_mm_set_pd(hi, lo), _mm_set1_pd(0.5)));
-    x0 = _mm_cvtsi128_si32(r);
-    x1 = _mm_cvtsi128_si32(_mm_srli_si128(r, 4));
+    x0 = std::max(cx0, _mm_cvtsi128_si32(r));
+    x1 = std::min(cx1, _mm_cvtsi128_si32(_mm_srli_si128(r, 4)));
 #else
-    x0 = static_cast<int>(std::ceil(lo - 0.5));
-    x1 = static_cast<int>(std::ceil(hi - 0.5));
+    x0 = std::max(cx0, static_cast<int>(std::ceil(lo - 0.5)));
+    x1 = std::min(cx1, static_cast<int>(std::ceil(hi - 0.5)));
 #endif
 }
 
@@ -760,9 +760,7 @@ bool TreeRenderer::scan_monotone(const Vec2* p, size_t n, size_t top, int j0, in
     PixelRect* open = &runs.none;
     for (int r = 0; r < rows; ++r) {
         int x0 = 0, x1 = 0;
-        pixel_run(std::min(lo[r], hi[r]), std::max(lo[r], hi[r]), x0, x1);
-        x0 = std::max(cx0, x0);
-        x1 = std::min(cx1, x1);
+        pixel_run(std::min(lo[r], hi[r]), std::max(lo[r], hi[r]), cx0, cx1, x0, x1);
         if (x1 > x0) runs.add(open, x0, x1, row0 + r);
     }
     return true;
@@ -1097,9 +1095,7 @@ void TreeRenderer::box_with_ring(const Shape& s, Color fill, bool has_fill, Colo
             const double a = x[4 * rows + r], b = x[5 * rows + r];
             if (!std::isnan(a) && !std::isnan(b)) {
                 int x0 = 0, x1 = 0;
-                pixel_run(std::min(a, b), std::max(a, b), x0, x1);
-                x0 = std::max(cx0, x0);
-                x1 = std::min(cx1, x1);
+                pixel_run(std::min(a, b), std::max(a, b), cx0, cx1, x0, x1);
                 if (x1 > x0) fill_runs.add(open_fill, x0, x1, j);
             }
             // The ring: the crossings of all four chains in order along the row, paired up.
@@ -1123,9 +1119,7 @@ void TreeRenderer::box_with_ring(const Shape& s, Color fill, bool has_fill, Colo
             }
             for (size_t k = 0; k + 1 < n; k += 2) {
                 int x0 = 0, x1 = 0;
-                pixel_run(xs[k], xs[k + 1], x0, x1);
-                x0 = std::max(cx0, x0);
-                x1 = std::min(cx1, x1);
+                pixel_run(xs[k], xs[k + 1], cx0, cx1, x0, x1);
                 if (x1 > x0) ring_runs.add(open_ring[k / 2], x0, x1, j);
             }
         }

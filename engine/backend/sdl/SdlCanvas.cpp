@@ -428,19 +428,22 @@ void SdlCanvas::write_rows() {
     if (held_.empty()) return;
     // A sweep down the rows: a rectangle joins at its top row and leaves below its bottom one, and
     // those a row meets are kept in the order they came.
+    // Kept in order without the library's stable sort and merge, which take a buffer from the heap.
     held_starts_.resize(held_.size());
     std::iota(held_starts_.begin(), held_starts_.end(), 0u);
-    std::stable_sort(held_starts_.begin(), held_starts_.end(),
-                     [&](uint32_t a, uint32_t b) { return held_[a].y0 < held_[b].y0; });
+    std::sort(held_starts_.begin(), held_starts_.end(), [&](uint32_t a, uint32_t b) {
+        return held_[a].y0 != held_[b].y0 ? held_[a].y0 < held_[b].y0 : a < b;
+    });
     held_met_.clear();
     auto* base = static_cast<Uint8*>(direct_->pixels);
     size_t next = 0;
     int y = 0;
     while (next < held_starts_.size() || !held_met_.empty()) {
         if (held_met_.empty()) y = held_[held_starts_[next]].y0;
-        const size_t before = held_met_.size();
-        while (next < held_starts_.size() && held_[held_starts_[next]].y0 == y) held_met_.push_back(held_starts_[next++]);
-        std::inplace_merge(held_met_.begin(), held_met_.begin() + static_cast<ptrdiff_t>(before), held_met_.end());
+        for (; next < held_starts_.size() && held_[held_starts_[next]].y0 == y; ++next) {
+            const uint32_t k = held_starts_[next];
+            held_met_.insert(std::upper_bound(held_met_.begin(), held_met_.end(), k), k);
+        }
         // The same rectangles down to the next top or bottom.
         int until = next < held_starts_.size() ? held_[held_starts_[next]].y0 : INT_MAX;
         for (uint32_t k : held_met_) until = std::min(until, held_[k].y1);
