@@ -100,6 +100,28 @@ const bool kAvx2 = [] {
 }();
 #endif
 
+#if defined(LG_AVX2_ROWS)
+/// blend_row's first pixels, eight at a time, where the processor has AVX2: the same lanes and
+/// arithmetic, twice as wide. Returns how many it did (a multiple of eight).
+__attribute__((target("avx2"))) int blend_eights(Uint32* row, int n, __m128i src, __m128i alpha, __m128i keep) {
+    const __m256i zero = _mm256_setzero_si256(), half = _mm256_set1_epi16(128);
+    const __m256i s = _mm256_broadcastsi128_si256(src), al = _mm256_broadcastsi128_si256(alpha);
+    const __m256i k = _mm256_broadcastsi128_si256(keep);
+    int x = 0;
+    for (; x + 8 <= n; x += 8) {
+        auto* p = reinterpret_cast<__m256i*>(row + x);
+        const __m256i d = _mm256_loadu_si256(p);
+        // Unpacking and packing work within each 128-bit half, so the pixels come back in place.
+        const __m256i lo = _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), k), s), half);
+        const __m256i hi = _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), k), s), half);
+        const __m256i mlo = _mm256_add_epi16(_mm256_srli_epi16(_mm256_add_epi16(lo, _mm256_srli_epi16(lo, 8)), 8), al);
+        const __m256i mhi = _mm256_add_epi16(_mm256_srli_epi16(_mm256_add_epi16(hi, _mm256_srli_epi16(hi, 8)), 8), al);
+        _mm256_storeu_si256(p, _mm256_packus_epi16(mlo, mhi));
+    }
+    return x;
+}
+#endif
+
 /// SDL's pixel-alpha blit of `n` ARGB pixels from `s` onto `d`: transparent ones leave the
 /// pixel, opaque ones replace it, the rest mix each channel as (s * a >> 8) + (d * (255 - a) >> 8)
 /// with an alpha source of 255.
@@ -253,6 +275,9 @@ inline void store_few(Uint32* p, int k, __m128i v) {
     const __m128i keep = _mm_set1_epi16(static_cast<short>(255 - a));
     auto mix = [&](__m128i d) { return _mm_add_epi16(div255(_mm_add_epi16(_mm_mullo_epi16(d, keep), src)), alpha); };
     auto four = [&](__m128i d) { return _mm_packus_epi16(mix(_mm_unpacklo_epi8(d, zero)), mix(_mm_unpackhi_epi8(d, zero))); };
+#if defined(LG_AVX2_ROWS)
+    if (kAvx2 && n >= 8) x = blend_eights(row, n, src, alpha, keep);
+#endif
     for (; x + 4 <= n; x += 4) {
         auto* p = reinterpret_cast<__m128i*>(row + x);
         _mm_storeu_si128(p, four(_mm_loadu_si128(p)));
