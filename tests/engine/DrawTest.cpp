@@ -345,6 +345,57 @@ TEST(LabelDrawTest, UntintedScaledLabelsOfEveryWidthMixAsTheRendererDoes) {
     }
 }
 
+// Untinted scaled labels ending a few pixels short of the target's right edge (so a row's last
+// pixels cannot be written as a whole group), and one scaled by a hair so that it is copied at its
+// own size, come out exactly as SDL's renderer draws them.
+TEST(LabelDrawTest, UntintedLabelsAtTheRightEdgeAndAtTheirOwnSizeMixAsTheRendererDoes) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_Init(0);
+    auto scene = [](bool labels) {
+        auto root = scene_on_backdrop(Color::rgb8(90, 140, 60));
+        const Color stripes[] = {Color::rgb8(0, 0, 0), Color::rgb8(250, 20, 130), Color::rgb8(255, 255, 255)};
+        for (int i = 0; i < 24; ++i)
+            root->make_child<Node2D>("stripe")->look.rect({{0, 20.0 + i * 20}, {SceneTree::kViewW, 9}}, stripes[i % 3]);
+        if (!labels) return root;
+        for (int j = 0; j < 8; ++j) {
+            auto* n = root->make_child<Node2D>("label");
+            // j and a half target pixels (1.5 to a view unit) short of the right edge.
+            n->set_position({SceneTree::kViewW - (j + 0.5) / 1.5, 20.0 + j * 30});
+            const double k = 0.93 + 0.011 * j;
+            n->set_scale({k, k});
+            n->look.text({0, 0}, "豌豆射手 150", 20, kWhite, TextAlign::Right);
+        }
+        auto* own = root->make_child<Node2D>("label");
+        own->set_position({300, 150});
+        own->set_scale({1.003, 1.003});  // 30 pixels a glyph, stretched by less than a pixel
+        own->look.text({0, 0}, "豌豆射手 150", 20, kWhite);
+        return root;
+    };
+    SceneTree tree, bare;
+    tree.set_current_scene(scene(true));
+    bare.set_current_scene(scene(false));
+    {
+        OffscreenTarget rows(1600, 900, true), sdl(1600, 900, false), under(1600, 900, true);
+        ASSERT_TRUE(rows.ok() && sdl.ok() && under.ok());
+        if (!rows.fonts().ok()) GTEST_SKIP() << "no Chinese font installed";
+        rows.render(tree);
+        sdl.render(tree);
+        under.render(bare);
+        int differing = 0, lit_at_edge = 0, lit_own = 0;
+        for (int y = 0; y < 900; ++y)
+            for (int x = 0; x < 1600; ++x) {
+                differing += !(rows.pixel(x, y) == sdl.pixel(x, y));
+                const bool lit = !(rows.pixel(x, y) == under.pixel(x, y));
+                lit_at_edge += lit && x >= 1592;
+                lit_own += lit && x >= 440 && x < 700 && y >= 215 && y < 275;
+            }
+        EXPECT_GT(lit_at_edge, 100) << "the labels should reach the right edge";
+        EXPECT_GT(lit_own, 400) << "the label at its own size should be drawn";
+        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(rows.renderer().last_stats().texts, 9u);
+    }
+}
+
 // A rounded box whose centre sits on a pixel centre comes out as a mirror image of itself, left to
 // right and top to bottom, whether filled, outlined opaquely or outlined in a translucent ring: a row
 // that ends a pixel short or long on one side shows at once.

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <climits>
 #include <cstddef>
+#include <memory>
 #include <numeric>
+#include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -22,6 +24,41 @@ static_assert(offsetof(Vertex, r) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
 
 namespace {
+/// An untinted label's pixels made ready for SDL's pixel-alpha blit, kept with the label. That blit
+/// leaves the target's pixel where the source is clear, replaces it where opaque, and otherwise
+/// mixes each channel as (s * a >> 8) + (d * (255 - a) >> 8) with an alpha source of 255. Here each
+/// pixel holds its share of the result (the first term; the pixel itself where opaque, nothing where
+/// clear) and, in both halves of a word, the weight the target's pixel keeps (255 - a; 0 where
+/// opaque, 256 where clear), so a blit is share + (d * keep >> 8) per channel with no case to pick.
+/// Rows are padded with clear pixels to whole groups of eight, each group's eight shares followed
+/// by its eight keeps.
+struct PlainMix {
+    static constexpr int kGroup = 8;
+    int w = 0, h = 0, groups = 0;
+    std::vector<Uint32> words;
+    explicit PlainMix(const SDL_Surface* img)
+        : w(img->w), h(img->h), groups((img->w + kGroup - 1) / kGroup),
+          words(static_cast<size_t>(2 * kGroup * groups * img->h)) {
+        for (int y = 0; y < h; ++y) {
+            auto* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(img->pixels) + static_cast<ptrdiff_t>(y) * img->pitch);
+            for (int x = 0; x < groups * kGroup; ++x) {
+                const Uint32 p = x < w ? s[x] : 0, a = p >> 24;
+                Uint32 k = 255 - a, mine = 0;
+                if (a == 0) k = 256;
+                else if (a == 255) mine = p;
+                else
+                    for (int shift : {24, 16, 8, 0})
+                        mine |= (((shift == 24 ? 255 : (p >> shift) & 255) * a) >> 8) << shift;
+                share(y, x) = mine;
+                keep(y, x) = k | (k << 16);
+            }
+        }
+    }
+    const Uint32* row(int y) const { return words.data() + static_cast<size_t>(2 * kGroup * groups * y); }
+    Uint32& share(int y, int x) { return words[static_cast<size_t>(2 * kGroup * (groups * y + x / kGroup) + x % kGroup)]; }
+    Uint32& keep(int y, int x) { return (&share(y, x))[kGroup]; }
+};
+
 class SdlTextImage : public TextImage {
 public:
     SdlTextImage(SDL_Texture* t, SDL_Surface* s) : texture(t), glyphs(s) {}
@@ -33,22 +70,17 @@ public:
     }
     /// The glyphs stretched to w×h pixels as the software renderer stretches a texture (linear),
     /// kept for the few sizes a label takes while its node breathes or bobs; null if SDL fails.
-    SDL_Surface* stretched(int w, int h) const {
-        for (auto& z : sized)
-            if (z.surface && z.w == w && z.h == h) {
-                z.used = ++clock;
-                return z.surface;
-            }
-        Sized* slot = &sized[0];
-        for (auto& z : sized)
-            if (z.used < slot->used) slot = &z;
-        if (slot->surface) SDL_FreeSurface(slot->surface);
-        *slot = {SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888), w, h, ++clock};
-        if (slot->surface && SDL_SoftStretchLinear(glyphs, nullptr, slot->surface, nullptr) != 0) {
-            SDL_FreeSurface(slot->surface);
-            slot->surface = nullptr;
+    SDL_Surface* stretched(int w, int h) const { return sized_to(w, h).surface; }
+    /// The glyphs at w×h pixels (stretched as above, or as they are at their own size) made ready
+    /// for an untinted blit, kept with them; null if SDL fails.
+    const PlainMix* plain_mix(int w, int h) const {
+        if (w == width && h == height) {
+            if (!own_mix) own_mix = std::make_unique<PlainMix>(glyphs);
+            return own_mix.get();
         }
-        return slot->surface;
+        const Sized& z = sized_to(w, h);
+        if (z.surface && !z.mix) z.mix = std::make_unique<PlainMix>(z.surface);
+        return z.mix.get();
     }
     SDL_Texture* texture;
     SDL_Surface* glyphs;  // kept for blending straight into a direct target (ARGB, white glyphs)
@@ -58,42 +90,35 @@ private:
         SDL_Surface* surface = nullptr;
         int w = 0, h = 0;
         uint64_t used = 0;
+        mutable std::unique_ptr<PlainMix> mix;
     };
+    const Sized& sized_to(int w, int h) const {
+        for (auto& z : sized)
+            if (z.surface && z.w == w && z.h == h) {
+                z.used = ++clock;
+                return z;
+            }
+        Sized* slot = &sized[0];
+        for (auto& z : sized)
+            if (z.used < slot->used) slot = &z;
+        if (slot->surface) SDL_FreeSurface(slot->surface);
+        slot->surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        slot->w = w;
+        slot->h = h;
+        slot->used = ++clock;
+        slot->mix.reset();
+        if (slot->surface && SDL_SoftStretchLinear(glyphs, nullptr, slot->surface, nullptr) != 0) {
+            SDL_FreeSurface(slot->surface);
+            slot->surface = nullptr;
+        }
+        return *slot;
+    }
     mutable Sized sized[4];
+    mutable std::unique_ptr<PlainMix> own_mix;
     mutable uint64_t clock = 0;
 };
 
 #if defined(LG_AVX2_ROWS)
-/// blend_plain_row's first pixels, eight at a time, where the processor has AVX2: the same lanes
-/// and arithmetic, twice as wide. Returns how many it did (a multiple of eight).
-__attribute__((target("avx2"))) int blend_plain_eights(const Uint32* s, Uint32* d, int n) {
-    const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi16(255);
-    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u)), top = _mm256_set1_epi32(255);
-    int x = 0;
-    for (; x + 8 <= n; x += 8) {
-        const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + x));
-        const __m256i a = _mm256_srli_epi32(p, 24);
-        const __m256i none = _mm256_cmpeq_epi32(a, zero);
-        if (_mm256_movemask_epi8(none) == -1) continue;
-        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + x));
-        const __m256i from = _mm256_or_si256(p, opaque);
-        const __m256i a2 = _mm256_or_si256(a, _mm256_slli_epi32(a, 16));
-        // Unpacking and packing work within each 128-bit half, so the pixels come back in place.
-        const __m256i al_lo = _mm256_unpacklo_epi32(a2, a2), al_hi = _mm256_unpackhi_epi32(a2, a2);
-        const __m256i lo = _mm256_add_epi16(
-            _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(from, zero), al_lo), 8),
-            _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(v, zero), _mm256_sub_epi16(full, al_lo)), 8));
-        const __m256i hi = _mm256_add_epi16(
-            _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(from, zero), al_hi), 8),
-            _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(v, zero), _mm256_sub_epi16(full, al_hi)), 8));
-        const __m256i mixed = _mm256_packus_epi16(lo, hi);
-        const __m256i whole = _mm256_cmpeq_epi32(a, top);
-        const __m256i out = _mm256_or_si256(_mm256_or_si256(_mm256_and_si256(none, v), _mm256_and_si256(whole, p)),
-                                            _mm256_andnot_si256(_mm256_or_si256(none, whole), mixed));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x), out);
-    }
-    return x;
-}
 const bool kAvx2 = [] {
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx2") != 0;
@@ -122,67 +147,98 @@ __attribute__((target("avx2"))) int blend_eights(Uint32* row, int n, __m128i src
 }
 #endif
 
-/// SDL's pixel-alpha blit of `n` ARGB pixels from `s` onto `d`: transparent ones leave the
-/// pixel, opaque ones replace it, the rest mix each channel as (s * a >> 8) + (d * (255 - a) >> 8)
-/// with an alpha source of 255.
-void blend_plain_row(const Uint32* s, Uint32* d, int n) {
-    int x = 0;
-#if defined(LG_AVX2_ROWS)
-    if (kAvx2 && n >= 8) x = blend_plain_eights(s, d, n);
-#endif
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
-    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u)), top = _mm_set1_epi32(255);
-    for (; x + 4 <= n; x += 4) {
-        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
-        const __m128i a = _mm_srli_epi32(p, 24);
-        const __m128i none = _mm_cmpeq_epi32(a, zero);
-        if (_mm_movemask_epi8(none) == 0xFFFF) continue;
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
-        const __m128i from = _mm_or_si128(p, opaque);
-        const __m128i a2 = _mm_or_si128(a, _mm_slli_epi32(a, 16));  // each pixel's alpha in both halves
-        auto mix = [&](__m128i f, __m128i dv, __m128i al) {
-            return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(f, al), 8),
-                                 _mm_srli_epi16(_mm_mullo_epi16(dv, _mm_sub_epi16(full, al)), 8));
-        };
-        const __m128i lo = mix(_mm_unpacklo_epi8(from, zero), _mm_unpacklo_epi8(v, zero), _mm_unpacklo_epi32(a2, a2));
-        const __m128i hi = mix(_mm_unpackhi_epi8(from, zero), _mm_unpackhi_epi8(v, zero), _mm_unpackhi_epi32(a2, a2));
-        const __m128i mixed = _mm_packus_epi16(lo, hi);
-        const __m128i whole = _mm_cmpeq_epi32(a, top);
-        const __m128i out = _mm_or_si128(_mm_or_si128(_mm_and_si128(none, v), _mm_and_si128(whole, p)),
-                                         _mm_andnot_si128(_mm_or_si128(none, whole), mixed));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), out);
-    }
-#endif
-    for (; x < n; ++x) {
-        const Uint32 p = s[x], v = d[x];
-        const Uint32 a = p >> 24, inv = 255 - a;
-        if (a == 0) continue;
-        if (a == 255) {
-            d[x] = p;
-            continue;
+/// One pixel of a PlainMix blit: `s` its share, `k` its keep word.
+inline Uint32 plain_pixel(Uint32 v, Uint32 s, Uint32 k) {
+    Uint32 out = 0;
+    for (int shift : {24, 16, 8, 0}) out |= (((s >> shift) & 255) + ((((v >> shift) & 255) * (k & 0xFFFF)) >> 8)) << shift;
+    return out;
+}
+
+/// Blends an untinted label made ready as `mix` into `dst` at (left, top), wholly inside it, a group
+/// of pixels at a time through `groups`. Where the target's row has room, a row's padding goes
+/// through the same lanes and writes its pixels back as they were; elsewhere the last pixels go one by one.
+template <class Groups>
+[[gnu::always_inline]] inline void blit_plain_rows(const PlainMix& mix, SDL_Surface* dst, int left, int top, Groups groups) {
+    auto* dbase = static_cast<Uint8*>(dst->pixels);
+    const bool room = left + mix.groups * PlainMix::kGroup <= dst->w;
+    const int whole = room ? mix.groups : mix.w / PlainMix::kGroup;
+    for (int y = 0; y < mix.h; ++y) {
+        auto* d = reinterpret_cast<Uint32*>(dbase + static_cast<ptrdiff_t>(top + y) * dst->pitch) + left;
+        const Uint32* g = mix.row(y);
+        groups(g, d, whole);
+        for (int x = whole * PlainMix::kGroup; x < mix.w; ++x) {
+            const Uint32* at = g + 2 * PlainMix::kGroup * (x / PlainMix::kGroup) + x % PlainMix::kGroup;
+            d[x] = plain_pixel(d[x], at[0], at[PlainMix::kGroup]);
         }
-        auto mix = [&](int shift, Uint32 from) {
-            return ((((from >> shift) & 255) * a) >> 8) + ((((v >> shift) & 255) * inv) >> 8);
-        };
-        d[x] = (mix(24, 0xFF000000u) << 24) | (mix(16, p) << 16) | (mix(8, p) << 8) | mix(0, p);
     }
 }
 
+#if defined(__SSE2__)
+/// Four pixels of a PlainMix blit in 16-bit lanes.
+inline __m128i plain_four(__m128i v, __m128i s, __m128i k) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i lo = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(v, zero), _mm_unpacklo_epi32(k, k)), 8),
+                                     _mm_unpacklo_epi8(s, zero));
+    const __m128i hi = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(v, zero), _mm_unpackhi_epi32(k, k)), 8),
+                                     _mm_unpackhi_epi8(s, zero));
+    return _mm_packus_epi16(lo, hi);
+}
+#endif
+
+void blit_plain_generic(const PlainMix& mix, SDL_Surface* dst, int left, int top) {
+    blit_plain_rows(mix, dst, left, top, [](const Uint32* g, Uint32* d, int n) {
+        for (int i = 0; i < n; ++i, g += 2 * PlainMix::kGroup, d += PlainMix::kGroup) {
+#if defined(__SSE2__)
+            for (int h = 0; h < PlainMix::kGroup; h += 4) {
+                auto* to = reinterpret_cast<__m128i*>(d + h);
+                _mm_storeu_si128(to, plain_four(_mm_loadu_si128(to), _mm_loadu_si128(reinterpret_cast<const __m128i*>(g + h)),
+                                                _mm_loadu_si128(reinterpret_cast<const __m128i*>(g + PlainMix::kGroup + h))));
+            }
+#else
+            for (int x = 0; x < PlainMix::kGroup; ++x) d[x] = plain_pixel(d[x], g[x], g[PlainMix::kGroup + x]);
+#endif
+        }
+    });
+}
+
+#if defined(LG_AVX2_ROWS)
+/// The same eight pixels at a time, where the processor has AVX2.
+__attribute__((target("avx2"))) void blit_plain_avx2(const PlainMix& mix, SDL_Surface* dst, int left, int top) {
+    blit_plain_rows(mix, dst, left, top, [](const Uint32* g, Uint32* d, int n) __attribute__((target("avx2"))) {
+        const __m256i zero = _mm256_setzero_si256();
+        for (int i = 0; i < n; ++i, g += 2 * PlainMix::kGroup, d += PlainMix::kGroup) {
+            const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(g));
+            const __m256i k = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(g + PlainMix::kGroup));
+            const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
+            // Unpacking and packing work within each 128-bit half, so the pixels come back in place.
+            const __m256i lo = _mm256_add_epi16(
+                _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(v, zero), _mm256_unpacklo_epi32(k, k)), 8),
+                _mm256_unpacklo_epi8(s, zero));
+            const __m256i hi = _mm256_add_epi16(
+                _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(v, zero), _mm256_unpackhi_epi32(k, k)), 8),
+                _mm256_unpackhi_epi8(s, zero));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_packus_epi16(lo, hi));
+        }
+    });
+}
+#endif
+
+void blit_plain(const PlainMix& mix, SDL_Surface* dst, int left, int top) {
+#if defined(LG_AVX2_ROWS)
+    if (kAvx2) return blit_plain_avx2(mix, dst, left, top);
+#endif
+    blit_plain_generic(mix, dst, left, top);
+}
+
 /// Blends an ARGB image tinted by `c` into `dst` at (left, top), wholly inside it, with the
-/// arithmetic of SDL's own blits (its pixel-alpha blit when nothing tints, its modulate-and-blend
-/// blit otherwise), so a label comes out exactly as the renderer would copy it.
+/// arithmetic of SDL's modulate-and-blend blit, so a label comes out exactly as the renderer
+/// would copy it.
 void blit_tinted(const SDL_Surface* img, SDL_Surface* dst, int left, int top, const Vertex& c) {
     auto* dbase = static_cast<Uint8*>(dst->pixels);
     auto* sbase = static_cast<const Uint8*>(img->pixels);
-    const bool plain = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
     for (int y = 0; y < img->h; ++y) {
         auto* d = reinterpret_cast<Uint32*>(dbase + static_cast<ptrdiff_t>(top + y) * dst->pitch) + left;
         auto* s = reinterpret_cast<const Uint32*>(sbase + static_cast<ptrdiff_t>(y) * img->pitch);
-        if (plain) {
-            blend_plain_row(s, d, img->w);
-            continue;
-        }
         for (int x = 0; x < img->w; ++x) {
             const Uint32 p = s[x], v = d[x];
             if ((p >> 24) == 0) continue;  // leaves the pixel as it is in SDL's arithmetic too
@@ -554,9 +610,16 @@ void SdlCanvas::draw_image(const TextImage& img, const Vertex quad[4]) {
         const SDL_Rect& bounds = bounds_;
         if (to.w > 0 && to.h > 0 && to.x >= bounds.x && to.y >= bounds.y && to.x + to.w <= bounds.x + bounds.w &&
             to.y + to.h <= bounds.y + bounds.h) {
-            // At the image's own size the renderer copies it unstretched.
-            const SDL_Surface* z = to.w == img.width && to.h == img.height ? sdl.glyphs : sdl.stretched(to.w, to.h);
-            if (z) {
+            // At the image's own size the renderer copies it unstretched. An untinted label, the
+            // common case, blends pixels kept made ready for it.
+            const bool plain = quad[0].r == 255 && quad[0].g == 255 && quad[0].b == 255 && quad[0].a == 255;
+            if (plain) {
+                if (const PlainMix* mix = sdl.plain_mix(to.w, to.h)) {
+                    sync();
+                    blit_plain(*mix, direct_, to.x, to.y);
+                    return;
+                }
+            } else if (const SDL_Surface* z = to.w == img.width && to.h == img.height ? sdl.glyphs : sdl.stretched(to.w, to.h)) {
                 sync();
                 blit_tinted(z, direct_, to.x, to.y, quad[0]);
                 return;
