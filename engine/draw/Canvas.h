@@ -23,6 +23,13 @@ struct PixelRect {
     int x = 0, y = 0, w = 0, h = 0;
 };
 
+/// One row of a shape and its outline in whole pixels: the fill from fill0 to before fill1, and the
+/// outline's two pieces from line0 to before line1 and from line2 to before line3 (any of them may
+/// be empty: its end at or before its start).
+struct OutlinedRow {
+    int fill0 = 0, fill1 = 0, line0 = 0, line1 = 0, line2 = 0, line3 = 0;
+};
+
 /// A rasterised run of text held by the backend (white glyphs; colour comes from the vertices).
 class TextImage {
 public:
@@ -45,6 +52,11 @@ public:
     virtual void fill_rect(const Rect2& r, const Vertex& colour, bool blend) = 0;
     /// Rectangles of whole pixels in one colour (how a software target fills shapes row by row).
     virtual void fill_rects(const PixelRect* r, size_t count, const Vertex& colour, bool blend) = 0;
+    /// Rows y0, y0 + 1, ... of a shape with its outline (`rows[i]` is row y0 + i), each pixel as
+    /// fill_rects of the fill's rows in `fill` and then fill_rects of the outline's rows in `line`
+    /// would leave it. One call instead of two, which a software target can write row by row.
+    virtual void fill_outlined_rows(int y0, const OutlinedRow* rows, size_t count, const Vertex& fill, bool fill_blend,
+                                    const Vertex& line, bool line_blend);
     /// Between these two, a target may hold back the rectangles of fill_rects and write them row
     /// after row from the top, which streams through memory where many rectangles lie side by side
     /// (a backdrop of tiles). Every pixel still gets its fills in the order they came, and anything

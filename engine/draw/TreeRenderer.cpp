@@ -589,43 +589,64 @@ void TreeRenderer::fill_ellipse(const Shape& s, double grow, const Transform2D& 
     send_spans(c, canvas);
 }
 
-void TreeRenderer::fill_ring(const Shape& s, double half, const Transform2D& m, Color c, Canvas& canvas) {
-    const ConicRows outer(s, half, m), inner(s, -half, m);
-    if (!outer.ok) return;
-    const int j0 = std::max(clip_.y, outer.first_row()), j1 = std::min(clip_.y + clip_.h, outer.end_row());
-    spans_.clear();
-    if (j1 > j0) {
-        const size_t rows = static_cast<size_t>(j1 - j0);
-        conic_x_.resize(4 * rows + 4);
-        int *x0s = conic_x_.data(), *x1s = x0s + rows + 1, *h0s = x1s + rows + 1, *h1s = h0s + rows + 1;
-        outer.rows(j0, j1, x0s, x1s);
-        // Rows the inner outline misses have no hole.
-        std::fill_n(h0s, rows, std::numeric_limits<int>::max());
-        std::fill_n(h1s, rows, std::numeric_limits<int>::min());
+void TreeRenderer::ellipse_with_ring(const Shape& s, Color fill, bool has_fill, Color line, double half,
+                                     const Transform2D& m, Canvas& canvas) {
+    const ConicRows outer(s, half, m);
+    if (!outer.ok) {
+        if (has_fill) fill_ellipse(s, 0, m, fill, canvas);
+        return;
+    }
+    const ConicRows body(s, 0, m), inner(s, -half, m);
+    // The ring's rows and the fill's, each as its own fill would find them.
+    const int top = clip_.y, bottom = clip_.y + clip_.h;
+    const int rj0 = std::max(top, outer.first_row()), rj1 = std::max(rj0, std::min(bottom, outer.end_row()));
+    int fj0 = rj0, fj1 = rj0;
+    if (has_fill && body.ok) {
+        fj0 = std::max(top, body.first_row());
+        fj1 = std::max(fj0, std::min(bottom, body.end_row()));
+    }
+    const int j0 = fj1 > fj0 ? std::min(rj0, fj0) : rj0, j1 = fj1 > fj0 ? std::max(rj1, fj1) : rj1;
+    if (j1 <= j0) return;
+    const size_t rows = static_cast<size_t>(j1 - j0), stride = rows + 1;
+    // Rows a conic misses, or that lie outside its own rows, have an empty run (start past end).
+    constexpr int kPast = std::numeric_limits<int>::max(), kBefore = std::numeric_limits<int>::min();
+    conic_x_.resize(6 * stride);
+    int* const at = conic_x_.data();
+    int *x0s = at, *x1s = at + stride, *h0s = at + 2 * stride, *h1s = at + 3 * stride, *f0s = at + 4 * stride,
+        *f1s = at + 5 * stride;
+    for (size_t k = 0; k < 6; k += 2) {
+        std::fill_n(at + k * stride, rows, kPast);
+        std::fill_n(at + (k + 1) * stride, rows, kBefore);
+    }
+    // rows() may also write the row after its last, which is none of the ring's or the fill's own.
+    auto own_rows = [&](const ConicRows& e, int from, int to, int* x0, int* x1) {
+        e.rows(from, to, x0 + (from - j0), x1 + (from - j0));
+        if (to < j1) x0[to - j0] = kPast, x1[to - j0] = kBefore;
+    };
+    if (rj1 > rj0) {
+        own_rows(outer, rj0, rj1, x0s, x1s);
+        // The hole's rows as the ring has always found them, the row after its last included.
         if (inner.ok) {
-            const int i0 = std::max(j0, inner.first_row()), i1 = std::min(j1, inner.end_row());
+            const int i0 = std::max(rj0, inner.first_row()), i1 = std::min(rj1, inner.end_row());
             if (i1 > i0) inner.rows(i0, i1, h0s + (i0 - j0), h1s + (i0 - j0));
         }
-        // The pieces either side of the hole grow down the rows each on its own.
-        RunWriter runs(spans_, 2 * rows);
-        PixelRect* open[2] = {&runs.none, &runs.none};
-        auto piece = [&](int k, int j, int x0, int x1) {
-            x0 = std::max(clip_.x, x0);
-            x1 = std::min(clip_.x + clip_.w, x1);
-            if (x1 > x0) runs.add(open[k], x0, x1, j);
-        };
-        for (size_t r = 0; r < rows; ++r) {
-            const int j = j0 + static_cast<int>(r), x0 = x0s[r], x1 = x1s[r], h0 = h0s[r], h1 = h1s[r];
-            if (x0 == std::numeric_limits<int>::max()) continue;
-            if (h1 > h0) {
-                piece(0, j, x0, std::max(x0, h0));
-                piece(1, j, std::min(x1, h1), x1);
-            } else {
-                piece(0, j, x0, x1);
-            }
-        }
     }
-    send_spans(c, canvas);
+    if (fj1 > fj0) own_rows(body, fj0, fj1, f0s, f1s);
+    outlined_.resize(rows);
+    const int cx0 = clip_.x, cx1 = clip_.x + clip_.w;
+    for (size_t r = 0; r < rows; ++r) {
+        const int x0 = x0s[r], x1 = x1s[r], h0 = h0s[r], h1 = h1s[r];
+        // Where the inner outline crosses the row the ring is the two pieces either side of it.
+        const bool hole = h1 > h0;
+        OutlinedRow& o = outlined_[r];
+        o.fill0 = std::max(cx0, f0s[r]);
+        o.fill1 = std::min(cx1, f1s[r]);
+        o.line0 = std::max(cx0, x0);
+        o.line1 = std::min(cx1, hole ? std::max(x0, h0) : x1);
+        o.line2 = std::max(cx0, hole ? std::min(x1, h1) : 0);
+        o.line3 = std::min(cx1, hole ? x1 : 0);
+    }
+    send_outlined(j0, fill, line, canvas);
 }
 
 void TreeRenderer::fill_shape(const Shape& s, const std::vector<Vec2>& p, Color c, double lin, bool upright,
@@ -665,6 +686,15 @@ void TreeRenderer::send_spans(Color c, Canvas& canvas) {
     flush(canvas);
     canvas.fill_rects(spans_.data(), spans_.size(), to_vertex(c), c.a < 0.999f);
     stats_.rects += spans_.size();
+    ++stats_.batches;
+}
+
+void TreeRenderer::send_outlined(int y0, Color fill, Color line, Canvas& canvas) {
+    if (outlined_.empty()) return;
+    flush(canvas);
+    canvas.fill_outlined_rows(y0, outlined_.data(), outlined_.size(), to_vertex(fill), fill.a < 0.999f, to_vertex(line),
+                              line.a < 0.999f);
+    stats_.rects += outlined_.size();
     ++stats_.batches;
 }
 
@@ -1083,50 +1113,79 @@ void TreeRenderer::box_with_ring(const Shape& s, Color fill, bool has_fill, Colo
         return send_spans(line, canvas);
     }
     if (has_fill && !fill_rows) fill_shape(s, pts_, fill, lin, upright, canvas);
-    spans_.clear();
-    ring_spans_.clear();
-    {
-        RunWriter fill_runs(spans_, rows), ring_runs(ring_spans_, 2 * rows);
-        PixelRect *open_fill = &fill_runs.none, *open_ring[2] = {&ring_runs.none, &ring_runs.none};
-        const int cx0 = clip_.x, cx1 = clip_.x + clip_.w;
-        for (size_t r = 0; r < rows; ++r) {
-            const int j = j0 + static_cast<int>(r);
-            // The fill: the run between its two chains.
-            const double a = x[4 * rows + r], b = x[5 * rows + r];
-            if (!std::isnan(a) && !std::isnan(b)) {
-                int x0 = 0, x1 = 0;
-                pixel_run(std::min(a, b), std::max(a, b), cx0, cx1, x0, x1);
-                if (x1 > x0) fill_runs.add(open_fill, x0, x1, j);
-            }
-            // The ring: the crossings of all four chains in order along the row, paired up.
-            double xs[4] = {x[r], x[rows + r], x[2 * rows + r], x[3 * rows + r]};
-            size_t n = 4;
-            if (!std::isnan(xs[0]) && !std::isnan(xs[1]) && !std::isnan(xs[2]) && !std::isnan(xs[3])) {
-                sort_pair(xs[0], xs[1]);
-                sort_pair(xs[2], xs[3]);
-                sort_pair(xs[0], xs[2]);
-                sort_pair(xs[1], xs[3]);
-                sort_pair(xs[1], xs[2]);
-            } else {
-                n = 0;
-                for (size_t c = 0; c < 4; ++c) {
-                    const double v = x[c * rows + r];
-                    if (std::isnan(v)) continue;
-                    size_t at = n++;
-                    for (; at > 0 && xs[at - 1] > v; --at) xs[at] = xs[at - 1];
-                    xs[at] = v;
-                }
-            }
-            for (size_t k = 0; k + 1 < n; k += 2) {
-                int x0 = 0, x1 = 0;
-                pixel_run(xs[k], xs[k + 1], cx0, cx1, x0, x1);
-                if (x1 > x0) ring_runs.add(open_ring[k / 2], x0, x1, j);
+    outlined_.resize(rows);
+    const int cx0 = clip_.x, cx1 = clip_.x + clip_.w;
+    // Row r from its six crossings: the fill's run between its two chains, and the ring's pieces
+    // between the crossings of all four of its chains in order along the row, paired up.
+    auto ring_row = [&](size_t r) {
+        OutlinedRow& o = outlined_[r];
+        o = {};
+        const double a = x[4 * rows + r], b = x[5 * rows + r];
+        if (!std::isnan(a) && !std::isnan(b)) pixel_run(std::min(a, b), std::max(a, b), cx0, cx1, o.fill0, o.fill1);
+        double xs[4] = {x[r], x[rows + r], x[2 * rows + r], x[3 * rows + r]};
+        size_t n = 4;
+        if (!std::isnan(xs[0]) && !std::isnan(xs[1]) && !std::isnan(xs[2]) && !std::isnan(xs[3])) {
+            sort_pair(xs[0], xs[1]);
+            sort_pair(xs[2], xs[3]);
+            sort_pair(xs[0], xs[2]);
+            sort_pair(xs[1], xs[3]);
+            sort_pair(xs[1], xs[2]);
+        } else {
+            n = 0;
+            for (size_t c = 0; c < 4; ++c) {
+                const double v = x[c * rows + r];
+                if (std::isnan(v)) continue;
+                size_t at = n++;
+                for (; at > 0 && xs[at - 1] > v; --at) xs[at] = xs[at - 1];
+                xs[at] = v;
             }
         }
+        if (n >= 2) pixel_run(xs[0], xs[1], cx0, cx1, o.line0, o.line1);
+        if (n >= 4) pixel_run(xs[2], xs[3], cx0, cx1, o.line2, o.line3);
+    };
+    size_t r = 0;
+#if defined(__SSE2__)
+    // Two rows at a time where all twelve crossings are there. Each crossing is kept to the clip
+    // before it becomes a column: the same column where the run lies inside, and an empty run
+    // where it lay outside.
+    const __m128d halves = _mm_set1_pd(0.5), left = _mm_set1_pd(cx0), right = _mm_set1_pd(cx1);
+    auto column = [&](__m128d v) { return ceil_to_int(_mm_min_pd(_mm_max_pd(_mm_sub_pd(v, halves), left), right)); };
+    auto order = [](__m128d& lo, __m128d& hi) {
+        const __m128d l = _mm_min_pd(lo, hi);
+        hi = _mm_max_pd(lo, hi);
+        lo = l;
+    };
+    for (; r + 2 <= rows; r += 2) {
+        __m128d c[6];
+        for (size_t k = 0; k < 6; ++k) c[k] = _mm_loadu_pd(x + k * rows + r);
+        const __m128d missing = _mm_or_pd(_mm_or_pd(_mm_cmpunord_pd(c[0], c[1]), _mm_cmpunord_pd(c[2], c[3])),
+                                          _mm_cmpunord_pd(c[4], c[5]));
+        if (_mm_movemask_pd(missing) != 0) {
+            ring_row(r);
+            ring_row(r + 1);
+            continue;
+        }
+        order(c[4], c[5]);
+        order(c[0], c[1]);
+        order(c[2], c[3]);
+        order(c[0], c[2]);
+        order(c[1], c[3]);
+        order(c[1], c[2]);
+        // Lanes: row r's start and end, then row r + 1's.
+        const __m128i f = _mm_unpacklo_epi32(column(c[4]), column(c[5]));
+        const __m128i l = _mm_unpacklo_epi32(column(c[0]), column(c[1]));
+        const __m128i h = _mm_unpacklo_epi32(column(c[2]), column(c[3]));
+        OutlinedRow* o = outlined_.data() + r;
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(&o[0].fill0), f);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(&o[0].line0), l);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(&o[0].line2), h);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(&o[1].fill0), _mm_srli_si128(f, 8));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(&o[1].line0), _mm_srli_si128(l, 8));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(&o[1].line2), _mm_srli_si128(h, 8));
     }
-    if (fill_rows) send_spans(fill, canvas);
-    spans_.swap(ring_spans_);
-    send_spans(line, canvas);
+#endif
+    for (; r < rows; ++r) ring_row(r);
+    send_outlined(j0, fill, line, canvas);
 }
 
 void TreeRenderer::draw_look(std::span<const Shape> shapes, const Transform2D& m, Color multiply, Canvas& canvas) {
@@ -1164,8 +1223,7 @@ void TreeRenderer::draw_look(std::span<const Shape> shapes, const Transform2D& m
         }
         if (conic) {
             // A translucent outline is one ring, each pixel blended once.
-            if (has_fill) fill_ellipse(s, 0, m, fill, canvas);
-            fill_ring(s, half, m, line, canvas);
+            ellipse_with_ring(s, fill, has_fill, line, half, m, canvas);
             continue;
         }
         if (has_outline && has_fill && fill.a >= 0.999f && line.a >= 0.999f && s.kind != ShapeKind::Polygon) {

@@ -104,10 +104,16 @@ private:
     /// written is of no use.
     bool chain_crossings(const std::vector<Vec2>& p, int j0, int j1, double* lo, double* hi);
     /// A rounded or turned box with an outline drawn as a ring (a translucent outline or fill): its
-    /// fill's rows and its ring's from one pass down the rows; the fill's spans go first, then the ring's.
+    /// fill's rows and its ring's from one pass down the rows, each row's fill going first and its ring after.
     void box_with_ring(const Shape& s, Color fill, bool has_fill, Color line, double half, double lin,
                        bool upright, const Transform2D& m, Canvas& canvas);
+    /// A circle or ellipse with an outline drawn as a ring (a translucent outline or fill) between the
+    /// shape grown by `half` and shrunk by as much: as box_with_ring, each row's fill first, its ring after.
+    void ellipse_with_ring(const Shape& s, Color fill, bool has_fill, Color line, double half, const Transform2D& m,
+                           Canvas& canvas);
     void send_spans(Color c, Canvas& canvas);
+    /// outlined_'s rows, from row y0, in `fill` and `line`.
+    void send_outlined(int y0, Color fill, Color line, Canvas& canvas);
     void fill_upright_rect(Vec2 a, Vec2 b, Color c, Canvas& canvas);
     void outline_points(const Shape& s, double grow, double lin, const Transform2D& m, std::vector<Vec2>& out);
     void begin_shape(Color c, Canvas& canvas);
@@ -115,8 +121,6 @@ private:
     void fill_polygon(const std::vector<Vec2>& px, Color c);
     /// Pixel rows of a circle or ellipse grown by `grow` (span targets).
     void fill_ellipse(const Shape& s, double grow, const Transform2D& m, Color c, Canvas& canvas);
-    /// Pixel rows between a circle or ellipse grown by `half` and shrunk by as much (its outline).
-    void fill_ring(const Shape& s, double half, const Transform2D& m, Color c, Canvas& canvas);
     void stroke(const std::vector<Vec2>& px, bool closed, double width_px, Color c, Canvas& canvas);
     void draw_text(const Shape& s, const Transform2D& m, Color multiply, Canvas& canvas);
 
@@ -138,7 +142,7 @@ private:
     std::vector<Vec2> pts_, ring_outer_, ring_inner_;  // scratch
     std::vector<double> crossings_;  // box_with_ring's six per row
     std::vector<int> conic_x_;  // an ellipse's runs, row by row
-    std::vector<PixelRect> ring_spans_;
+    std::vector<OutlinedRow> outlined_;  // a shape's rows with their outline
     std::vector<PixelRect> spans_;
     std::vector<PixelRect> cover_;  // scratch of covers_view
     std::vector<int> cover_rows_;

@@ -863,6 +863,173 @@ TEST(RowFillTest, TranslucentOutlinesBlendEachPixelOnce) {
     EXPECT_EQ(other, 0) << "pixels blended more than once (or not at all) along the outlines";
 }
 
+// A shape's rows with their outline, written in one call, leave every pixel as the fill's rows and
+// then the outline's would, one fill after the other: over any backdrop, translucent or not, with
+// pieces that overlap, are empty or reversed, and rows that run off the target or out of the clip;
+// and also while rows are held back.
+TEST(RowFillTest, OutlinedRowsComeOutAsTheirFillAndThenTheirOutline) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_Init(0);
+    constexpr int kW = 48, kH = 20;
+    OffscreenTarget one(kW, kH, true), two(kW, kH, true), held(kW, kH, true);
+    ASSERT_TRUE(one.ok() && two.ok() && held.ok());
+    OffscreenTarget* all[] = {&one, &two, &held};
+    int changed = 0;
+    for (unsigned seed = 1; seed <= 60; ++seed) {
+        for (OffscreenTarget* t : all) {
+            t->canvas().set_clip(nullptr);
+            for (int y = 0; y < kH; ++y)
+                for (int x = 0; x < kW; ++x) pixel_at(t->surface(), x, y) = patterned(x, y);
+        }
+        unsigned r = seed;
+        auto next = [&](int n) {
+            r = r * 1103515245u + 12345u;
+            return static_cast<int>((r >> 16) % static_cast<unsigned>(n));
+        };
+        auto colour = [&] {
+            Vertex c;
+            c.r = static_cast<uint8_t>(next(256)), c.g = static_cast<uint8_t>(next(256));
+            c.b = static_cast<uint8_t>(next(256)), c.a = static_cast<uint8_t>(next(2) ? 255 : next(255));
+            return c;
+        };
+        if (next(3) == 0) {
+            const Rect2 clip{static_cast<double>(next(20)) - 4, static_cast<double>(next(10)) - 3, 30, 12};
+            for (OffscreenTarget* t : all) t->canvas().set_clip(&clip);
+        }
+        held.canvas().begin_rows();
+        for (int shape = 0; shape < 3; ++shape) {
+            const Vertex fill = colour(), line = colour();
+            const bool fill_blend = fill.a < 255 || next(4) == 0, line_blend = line.a < 255 || next(4) == 0;
+            const int y0 = next(kH + 10) - 6, count = 1 + next(kH);
+            auto end = [&](int from) { return from + next(12) - 2; };  // now and then empty or reversed
+            std::vector<OutlinedRow> rows;
+            std::vector<PixelRect> fills, lines;
+            for (int i = 0; i < count; ++i) {
+                OutlinedRow o;
+                o.fill0 = next(kW + 8) - 6, o.fill1 = end(o.fill0) + next(30);
+                o.line0 = next(2) ? o.fill0 - next(3) : next(kW + 8) - 6, o.line1 = end(o.line0);
+                o.line2 = next(2) ? o.fill1 - next(3) : next(kW + 8) - 6, o.line3 = end(o.line2);
+                rows.push_back(o);
+                const int y = y0 + i;
+                if (o.fill1 > o.fill0) fills.push_back({o.fill0, y, o.fill1 - o.fill0, 1});
+                if (o.line1 > o.line0) lines.push_back({o.line0, y, o.line1 - o.line0, 1});
+                if (o.line3 > o.line2) lines.push_back({o.line2, y, o.line3 - o.line2, 1});
+            }
+            for (OffscreenTarget* t : {&one, &held})
+                t->canvas().fill_outlined_rows(y0, rows.data(), rows.size(), fill, fill_blend, line, line_blend);
+            two.canvas().fill_rects(fills.data(), fills.size(), fill, fill_blend);
+            two.canvas().fill_rects(lines.data(), lines.size(), line, line_blend);
+        }
+        held.canvas().end_rows();
+        int wrong = 0, held_wrong = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const uint32_t want = pixel_at(two.surface(), x, y);
+                changed += want != patterned(x, y);
+                wrong += pixel_at(one.surface(), x, y) != want;
+                held_wrong += pixel_at(held.surface(), x, y) != want;
+            }
+        EXPECT_EQ(wrong, 0) << "seed " << seed;
+        EXPECT_EQ(held_wrong, 0) << "seed " << seed << ", rows held back";
+    }
+    EXPECT_GT(changed, 60 * 100);
+}
+
+// Filled shapes with a translucent outline that reach across the view's edges on a target with
+// black bars: inside the view every pixel centre clear of an outline gets what the shape's geometry
+// says (the fill, the outline blended once over it or over the backdrop), and the bars stay black.
+TEST(RowFillTest, OutlinedShapesAcrossTheViewsEdgesKeepToTheView) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_Init(0);
+    struct Case {
+        Vec2 at, half;  // half the box's sides, or the radii
+        double corner, turn, width;  // corner < 0: an ellipse
+    };
+    const Case cases[] = {
+        {{8, 4}, {14, 19}, 5, 0.08, 1},            // a zombie's body across the top-left corner
+        {{1060, 300}, {14, 19}, 5, -0.05, 1},      // across the right edge
+        {{500, 597}, {33.4, 21.1}, 7.3, 0.41, 1.4},  // across the bottom edge
+        {{-6, 300}, {18.3, 12.2}, 4.4, 1.2, 2.2},  // mostly left of the view
+        {{300, 2}, {13, 13}, -1, 0.05, 1},         // a face across the top edge
+        {{1064, 596}, {30, 9}, -1, 0.37, 1.6},     // across the bottom-right corner
+        {{3, 200}, {22, 14}, -1, -0.6, 2.2},       // across the left edge
+    };
+    const Color backdrop = Color::rgb8(90, 140, 60), skin = Color::rgb8(200, 120, 40);
+    const Color shade = Color::rgb8(0, 0, 0, 153);
+    // 1600 by 1000: the view is 1600 by 900 with 50-pixel bars above and below it.
+    OffscreenTarget t(1600, 1000, true);
+    ASSERT_TRUE(t.ok());
+    const Vertex line = vertex_color(shade), fill = vertex_color(skin);
+    for (const Case& c : cases) {
+        SceneTree tree;
+        auto root = scene_on_backdrop(backdrop);
+        auto* n = root->make_child<Node2D>("shape");
+        n->set_position(c.at);
+        n->set_rotation(c.turn);
+        if (c.corner < 0) n->look.ellipse({0, 0}, c.half, skin);
+        else n->look.round_rect({-c.half.x, -c.half.y, 2 * c.half.x, 2 * c.half.y}, c.corner, skin);
+        n->look.outlined(shade, c.width);
+        tree.set_current_scene(std::move(root));
+        t.render(tree);
+        const ViewFit fit = t.renderer().last_fit();
+        ASSERT_EQ(fit.offset.y, 50);
+        const Transform2D to_local = n->global_transform().affine_inverse();
+        const double half = c.width / 2;
+        // How far a point lies outside the shape grown by g (negative inside), in units, and how
+        // far inside the true curve the drawn one may lie: a rounded corner is drawn as chords.
+        auto outside = [&](Vec2 q, double g) {
+            if (c.corner < 0) {
+                const double u = q.x / (c.half.x + g), v = q.y / (c.half.y + g);
+                return std::sqrt(u * u + v * v) - 1;
+            }
+            const double r = c.corner + g;
+            const double dx = std::abs(q.x) - (c.half.x - c.corner), dy = std::abs(q.y) - (c.half.y - c.corner);
+            return std::hypot(std::max(dx, 0.0), std::max(dy, 0.0)) + std::min(std::max(dx, dy), 0.0) - r;
+        };
+        auto chords = [&](double g) {
+            if (c.corner < 0) return 1e-9;
+            const double r = c.corner + g;
+            const int k = std::clamp(static_cast<int>(std::ceil(r * 1.5 / 2)), 1, 16);
+            return r * (1 - std::cos(3.14159265358979 / (4 * k))) + 1e-6;
+        };
+        const uint32_t back = 0xFF000000u | (90u << 16) | (140u << 8) | 60u;
+        const uint32_t solid = 0xFF000000u | (uint32_t(fill.r) << 16) | (uint32_t(fill.g) << 8) | fill.b;
+        int checked = 0, inked = 0, wrong = 0, bars = 0;
+        // Round the shape, as far as its outline may reach.
+        const double reach = (std::max(c.half.x, c.half.y) + c.width + 2) * 1.5;
+        const Vec2 mid = fit.view_to_pixel(c.at);
+        const int x0 = std::max(0, static_cast<int>(mid.x - reach)), x1 = std::min(1600, static_cast<int>(mid.x + reach));
+        const int y0 = std::max(0, static_cast<int>(mid.y - reach)), y1 = std::min(1000, static_cast<int>(mid.y + reach));
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const uint32_t got = pixel_at(t.surface(), x, y);
+                if (y < 50 || y >= 950) {
+                    bars += got != 0xFF000000u;
+                    continue;
+                }
+                const Vec2 q = to_local.xform(fit.pixel_to_view({x + 0.5, y + 0.5}));
+                bool unsure = false;
+                bool in[3];
+                const double grow[3] = {-half, 0, half};
+                for (int k = 0; k < 3; ++k) {
+                    const double d = outside(q, grow[k]);
+                    unsure |= d > -chords(grow[k]) - 1e-9 && d < 1e-9;
+                    in[k] = d < 0;
+                }
+                if (unsure) continue;
+                uint32_t want = in[1] ? solid : back;
+                if (in[2] && !in[0]) want = mixed_8bit(want, line.r, line.g, line.b, line.a);
+                ++checked;
+                inked += want != back;
+                wrong += got != want;
+            }
+        const std::string which = "shape at " + std::to_string(c.at.x) + "," + std::to_string(c.at.y);
+        EXPECT_GT(inked, 100) << which;
+        EXPECT_EQ(wrong, 0) << which << ": " << checked << " pixels checked";
+        EXPECT_EQ(bars, 0) << which;
+    }
+}
+
 // A backdrop of many rectangles that cover the view between them spares the clear; a pixel that
 // none of them covers must still come out black, not as the last frame left it.
 TEST(RowFillTest, BackdropsOfManyRectanglesLeaveNoPixelOfTheLastFrame) {

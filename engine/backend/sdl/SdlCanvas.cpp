@@ -505,6 +505,36 @@ void SdlCanvas::fill_rects(const PixelRect* r, size_t count, const Vertex& c, bo
     }
 }
 
+void SdlCanvas::fill_outlined_rows(int y0, const OutlinedRow* rows, size_t count, const Vertex& fill,
+                                   bool fill_blend, const Vertex& line, bool line_blend) {
+    // Rows held back, or no surface to write: the fill's rectangles, then the outline's.
+    if (!direct_ || gathering_) return Canvas::fill_outlined_rows(y0, rows, count, fill, fill_blend, line, line_blend);
+    sync();
+    auto paint = [](const Vertex& c, bool blend) {
+        const Uint32 a = blend ? c.a : 255;
+        return Paint{(a << 24) | (Uint32(c.r) << 16) | (Uint32(c.g) << 8) | c.b, c.r * a, c.g * a, c.b * a, a};
+    };
+    const Paint under = paint(fill, fill_blend), over = paint(line, line_blend);
+    const int bx0 = bounds_.x, bx1 = bounds_.x + bounds_.w, width = direct_->w;
+    // Each row's fill and then its outline, while the row's pixels are at hand: a pixel of one row
+    // never meets another row's, so each still gets the fill first and the outline after.
+    const size_t first = static_cast<size_t>(std::clamp(bounds_.y - y0, 0, static_cast<int>(count)));
+    const size_t end = static_cast<size_t>(std::clamp(bounds_.y + bounds_.h - y0, 0, static_cast<int>(count)));
+    auto* base = static_cast<Uint8*>(direct_->pixels);
+    for (size_t i = first; i < end; ++i) {
+        const OutlinedRow& r = rows[i];
+        auto* row = reinterpret_cast<Uint32*>(base + static_cast<ptrdiff_t>(y0 + static_cast<int>(i)) * direct_->pitch);
+        auto run = [&](const Paint& p, int x0, int x1) {
+            x0 = std::max(x0, bx0);
+            x1 = std::min(x1, bx1);
+            if (x1 > x0) p.row(row + x0, x1 - x0, width - x0);
+        };
+        run(under, r.fill0, r.fill1);
+        run(over, r.line0, r.line1);
+        run(over, r.line2, r.line3);
+    }
+}
+
 void SdlCanvas::write_rows() {
     if (held_.empty()) return;
     // A sweep down the rows: a rectangle joins at its top row and leaves below its bottom one, and

@@ -24,6 +24,8 @@ public:
                         bool blend) override;
     void fill_rect(const Rect2& r, const Vertex& colour, bool blend) override;
     void fill_rects(const PixelRect* r, size_t count, const Vertex& colour, bool blend) override;
+    void fill_outlined_rows(int y0, const OutlinedRow* rows, size_t count, const Vertex& fill, bool fill_blend,
+                            const Vertex& line, bool line_blend) override;
     void begin_rows() override { gathering_ = direct_ != nullptr; }
     void end_rows() override {
         write_rows();
