@@ -1,6 +1,7 @@
 #pragma once
 // Rasterised text runs kept between frames, keyed by text, pixel size, wrap width and alignment,
 // so a label whose text does not change is rasterised once. Runs unused for a while are dropped.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,7 +20,10 @@ public:
     const TextImage* get(Canvas& canvas, const std::string& utf8, int px, int wrap_px, TextAlign align);
     /// Ends a frame: runs not used for `max_idle_frames` frames are released.
     void end_frame(uint64_t max_idle_frames = 300);
-    void clear() { entries_.clear(); }
+    void clear() {
+        entries_.clear();
+        recent_ = {};
+    }
     /// How many runs were rasterised so far (tests check that a fixed label costs one).
     uint64_t rasterizations() const { return rasterizations_; }
     size_t size() const { return entries_.size(); }
@@ -56,6 +60,14 @@ private:
         uint64_t last_used = 0;
     };
     std::unordered_map<Key, Entry, Hash, Same> entries_;
+    /// Runs found lately, in slots by a cheap hash of their settings, so that a frame's labels are
+    /// found again without hashing their whole text. Emptied whenever a run is released.
+    struct Recent {
+        const Key* key = nullptr;
+        Entry* entry = nullptr;
+    };
+    std::array<Recent, 32> recent_{};
+    static size_t recent_slot(std::string_view text, int px, int wrap_px, TextAlign align);
     const Canvas* canvas_ = nullptr;  // images belong to the canvas that made them
     uint64_t frame_ = 0;
     uint64_t rasterizations_ = 0;

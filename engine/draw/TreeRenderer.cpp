@@ -215,12 +215,6 @@ namespace {
 Vertex vertex_color(Color c) { return to_vertex(c); }
 
 namespace {
-size_t codepoints(const std::string& s) {
-    size_t n = 0;
-    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
-    return n;
-}
-
 /// The line the walk reads of every canvas item it passes: its children, parent, kind and look.
 void prefetch_walked(const Node* n) {
     const char* p = reinterpret_cast<const char*>(n);
@@ -270,9 +264,14 @@ Rect2 look_bounds(const Shape* shapes, size_t count) {
             break;
         case ShapeKind::Text: {
             double fs = std::abs(sh.font_size);
-            double w = (static_cast<double>(codepoints(sh.text)) * 1.2 + 1) * fs;
-            double lines = 1;
-            for (char c : sh.text) lines += c == '\n';
+            // Characters (bytes that begin one) and line breaks, in one pass.
+            size_t chars = 0, breaks = 0;
+            for (unsigned char c : sh.text) {
+                chars += (c & 0xC0) != 0x80;
+                breaks += c == '\n';
+            }
+            double w = (static_cast<double>(chars) * 1.2 + 1) * fs;
+            double lines = 1 + static_cast<double>(breaks);
             if (sh.size.x > 0) lines += w / sh.size.x;
             double h = lines * fs * 1.6 + fs + sh.size.y;
             add(sh.pos.x - w, sh.pos.y - fs, sh.pos.x + w + std::max(0.0, sh.size.x), sh.pos.y + h);

@@ -17,6 +17,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Node2D.h"
 #include "engine/core/SceneTree.h"
+#include "engine/draw/TextCache.h"
 #include "engine/ui/TextMeasure.h"
 
 using namespace eng;
@@ -638,6 +639,138 @@ TEST(LabelDrawTest, LabelsAtTheirOwnSizeMixEveryGlyphPixelAlike) {
                 }
         }
     EXPECT_GT(mixed, 1000) << "the glyphs should be drawn";
+    EXPECT_EQ(wrong, 0);
+}
+
+// A canvas that only makes text images, each remembering what it was made for.
+class TextOnlyCanvas : public Canvas {
+public:
+    struct Image : TextImage {
+        std::string text;
+        int px = 0, wrap_px = 0;
+        TextAlign align = TextAlign::Left;
+    };
+    int width() const override { return 100; }
+    int height() const override { return 100; }
+    void clear(Color) override {}
+    void set_clip(const Rect2*) override {}
+    void fill_triangles(const Vertex*, size_t, const int*, size_t, bool) override {}
+    void fill_rect(const Rect2&, const Vertex&, bool) override {}
+    void fill_rects(const PixelRect*, size_t, const Vertex&, bool) override {}
+    std::unique_ptr<TextImage> rasterize_text(const std::string& utf8, int px, int wrap_px, TextAlign align) override {
+        auto img = std::make_unique<Image>();
+        img->text = utf8, img->px = px, img->wrap_px = wrap_px, img->align = align;
+        img->width = img->height = 1;
+        return img;
+    }
+    void draw_image(const TextImage&, const Vertex[4]) override {}
+};
+
+// Labels looked up again and again, frame after frame, each get the run made for their own text and
+// settings, also where texts share their first and last bytes and their length, and after runs
+// left idle were dropped and made again.
+TEST(TextCacheTest, EachLabelGetsTheRunOfItsOwnTextAndSettingsFrameAfterFrame) {
+    TextOnlyCanvas canvas;
+    TextCache cache;
+    struct Label {
+        std::string text;
+        int px, wrap_px;
+        TextAlign align;
+    };
+    std::vector<Label> labels;
+    for (int i = 0; i < 40; ++i) {
+        char mid[8];
+        std::snprintf(mid, sizeof mid, "%02d", i);
+        labels.push_back({std::string("普通僵尸") + mid + "号僵尸", 11, 0, TextAlign::Center});  // same ends, same length
+        labels.push_back({std::string(mid), 11, 0, TextAlign::Center});
+    }
+    for (int v = 0; v < 4; ++v) labels.push_back({"阳光", 11 + v % 2, v / 2 * 30, TextAlign::Center});
+    labels.push_back({"阳光", 11, 0, TextAlign::Right});
+    labels.push_back({"", 11, 0, TextAlign::Left});
+    auto check = [&](size_t at, int frame) {
+        const Label& l = labels[at];
+        auto* img = static_cast<const TextOnlyCanvas::Image*>(cache.get(canvas, l.text, l.px, l.wrap_px, l.align));
+        ASSERT_NE(img, nullptr);
+        EXPECT_TRUE(img->text == l.text && img->px == l.px && img->wrap_px == l.wrap_px && img->align == l.align)
+            << "label " << at << " in frame " << frame << " got the run of \"" << img->text << "\"";
+    };
+    for (int frame = 0; frame < 6; ++frame) {
+        // Each frame in its own order, every label twice.
+        for (size_t k = 0; k < 2 * labels.size(); ++k) check((k * (7 + 2 * frame)) % labels.size(), frame);
+        cache.end_frame();
+    }
+    EXPECT_EQ(cache.rasterizations(), labels.size());
+    // Half the labels found once more, then every run dropped as idle, then all the labels again.
+    for (size_t at = 0; at < labels.size(); at += 2) check(at, 6);
+    cache.end_frame(0);
+    cache.end_frame(0);
+    EXPECT_EQ(cache.size(), 0u);
+    for (size_t at = 0; at < labels.size(); ++at) check(at, 7);
+    EXPECT_EQ(cache.rasterizations(), 2 * labels.size());
+}
+
+// A label drawn again and again at its own size in one colour (a price, a counter) mixes exactly as
+// when first drawn, wherever it starts and also where it ends a few pixels short of the target's
+// right edge.
+TEST(LabelDrawTest, LabelsDrawnAgainInOneColourMixAsWhenFirstDrawn) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_Init(0);
+    OffscreenTarget t(160, 40, true);
+    ASSERT_TRUE(t.ok());
+    if (!t.fonts().ok()) GTEST_SKIP() << "no Chinese font installed";
+    auto img = t.canvas().rasterize_text("豌豆射手 150", 18, 0, TextAlign::Left);
+    ASSERT_TRUE(img && img->width > 8 && img->width < 140 && img->height < 36);
+    SDL_Surface* s = t.surface();
+    auto draw = [&](int left, Vertex c) {
+        Vertex quad[4];
+        const float corners[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        for (int i = 0; i < 4; ++i) {
+            quad[i] = c;
+            quad[i].x = static_cast<float>(left + corners[i][0] * img->width);
+            quad[i].y = static_cast<float>(2 + corners[i][1] * img->height);
+            quad[i].u = corners[i][0];
+            quad[i].v = corners[i][1];
+        }
+        t.canvas().set_clip(nullptr);
+        t.canvas().draw_image(*img, quad);
+    };
+    auto backdrop = [&] {
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 160; ++x) pixel_at(s, x, y) = patterned(x, y);
+    };
+    // What each colour's first draw at the left edge gives is the reference for every later one.
+    const uint8_t colours[][4] = {{250, 3, 128, 255}, {20, 200, 90, 140}, {255, 255, 255, 9}};
+    std::vector<int> lefts = {0, 1, 2, 3, 4};
+    for (int j = 0; j < 8; ++j) lefts.push_back(160 - img->width - j);
+    int wrong = 0, lit = 0;
+    for (const auto& rgba : colours) {
+        Vertex c;
+        c.r = rgba[0], c.g = rgba[1], c.b = rgba[2], c.a = rgba[3];
+        backdrop();
+        draw(0, c);
+        std::vector<uint32_t> first(static_cast<size_t>(img->width * img->height));
+        for (int y = 0; y < img->height; ++y)
+            for (int x = 0; x < img->width; ++x) {
+                const uint32_t got = pixel_at(s, x, y + 2);
+                // Kept as what the glyph pixel did to the backdrop under it, to be moved with the label.
+                first[static_cast<size_t>(y * img->width + x)] = got;
+                lit += got != patterned(x, y + 2);
+            }
+        for (int left : lefts)
+            for (int again = 0; again < 2; ++again) {
+                for (int y = 0; y < 40; ++y)
+                    for (int x = 0; x < 160; ++x) pixel_at(s, x, y) = patterned(x - left, y);
+                draw(left, c);
+                for (int y = 0; y < 40; ++y)
+                    for (int x = 0; x < 160; ++x) {
+                        const int gx = x - left, gy = y - 2;
+                        const bool in = gx >= 0 && gy >= 0 && gx < img->width && gy < img->height;
+                        const uint32_t want = in ? first[static_cast<size_t>(gy * img->width + gx)] : patterned(x - left, y);
+                        wrong += pixel_at(s, x, y) != want;
+                    }
+            }
+    }
+    EXPECT_GT(lit, 500) << "the glyphs should be drawn";
     EXPECT_EQ(wrong, 0);
 }
 

@@ -54,9 +54,61 @@ struct PlainMix {
             }
         }
     }
-    const Uint32* row(int y) const { return words.data() + static_cast<size_t>(2 * kGroup * groups * y); }
-    Uint32& share(int y, int x) { return words[static_cast<size_t>(2 * kGroup * (groups * y + x / kGroup) + x % kGroup)]; }
+    static constexpr int kStride = 2 * kGroup;  // words a group
+    const Uint32* row(int y) const { return words.data() + static_cast<size_t>(kStride * groups * y); }
+    Uint32& share(int y, int x) { return words[static_cast<size_t>(kStride * (groups * y + x / kGroup) + x % kGroup)]; }
     Uint32& keep(int y, int x) { return (&share(y, x))[kGroup]; }
+    /// Pixel `j` of `group` blended onto `v`.
+    static Uint32 pixel(const Uint32* group, int j, Uint32 v) {
+        const Uint32 s = group[j], k = group[kGroup + j] & 0xFFFF;
+        Uint32 out = 0;
+        for (int shift : {24, 16, 8, 0}) out |= (((s >> shift) & 255) + ((((v >> shift) & 255) * k) >> 8)) << shift;
+        return out;
+    }
+};
+
+/// A label at its own size in one colour made ready for blend_glyph_row's mix, kept with the label
+/// while its colour holds. That mix takes a = (glyph alpha * colour alpha + 127) / 255 and writes
+/// (colour * a + d * (255 - a) + 127) / 255 per colour and a + (d * (255 - a) + 127) / 255 for
+/// alpha, which is the same sum with a colour of 255. Here each pixel holds colour * a for each
+/// channel in 16 bits and (255 - a) in both halves of a word, so a blend is
+/// (share + d * keep + 127) / 255 per channel. Rows are padded with clear pixels to whole groups of
+/// eight; a group holds the shares of its pixels 0, 1, 4, 5, then of 2, 3, 6, 7 (the order in which
+/// the lanes unpack), then its keeps.
+struct TintMix {
+    static constexpr int kGroup = 8, kStride = 48;  // 16-bit values a group
+    Uint8 r, g, b, a;
+    int w = 0, h = 0, groups = 0;
+    std::vector<Uint16> values;
+    TintMix(const SDL_Surface* glyphs, const Vertex& c)
+        : r(c.r), g(c.g), b(c.b), a(c.a), w(glyphs->w), h(glyphs->h), groups((glyphs->w + kGroup - 1) / kGroup),
+          values(static_cast<size_t>(kStride * groups * glyphs->h)) {
+        for (int y = 0; y < h; ++y) {
+            auto* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(glyphs->pixels) + static_cast<ptrdiff_t>(y) * glyphs->pitch);
+            for (int x = 0; x < groups * kGroup; ++x) {
+                const Uint32 cover = x < w ? ((s[x] >> 24) * c.a + 127) / 255 : 0;
+                Uint16* group = values.data() + static_cast<size_t>(kStride * (groups * y + x / kGroup));
+                Uint16* share = share_of(group, x % kGroup);
+                share[0] = static_cast<Uint16>(c.b * cover);
+                share[1] = static_cast<Uint16>(c.g * cover);
+                share[2] = static_cast<Uint16>(c.r * cover);
+                share[3] = static_cast<Uint16>(255 * cover);
+                group[32 + 2 * (x % kGroup)] = group[33 + 2 * (x % kGroup)] = static_cast<Uint16>(255 - cover);
+            }
+        }
+    }
+    bool holds(const Vertex& c) const { return c.r == r && c.g == g && c.b == b && c.a == a; }
+    const Uint16* row(int y) const { return values.data() + static_cast<size_t>(kStride * groups * y); }
+    template <class T>
+    static T* share_of(T* group, int j) { return group + ((j & 2) ? 16 : 0) + ((j & 1) + ((j >> 1) & 2)) * 4; }
+    /// Pixel `j` of `group` blended onto `v`.
+    static Uint32 pixel(const Uint16* group, int j, Uint32 v) {
+        const Uint16* share = share_of(group, j);
+        const Uint32 k = group[32 + 2 * j];
+        Uint32 out = 0;
+        for (int ch = 0; ch < 4; ++ch) out |= ((share[ch] + ((v >> (8 * ch)) & 255) * k + 127) / 255) << (8 * ch);
+        return out;
+    }
 };
 
 class SdlTextImage : public TextImage {
@@ -81,6 +133,16 @@ public:
         const Sized& z = sized_to(w, h);
         if (z.surface && !z.mix) z.mix = std::make_unique<PlainMix>(z.surface);
         return z.mix.get();
+    }
+    /// The glyphs at their own size made ready for a blend in colour `c`, once a label has been
+    /// drawn in that colour twice in a row (so that one fading in or out makes none); else null.
+    const TintMix* tint_mix(const Vertex& c) const {
+        if (tinted && tinted->holds(c)) return tinted.get();
+        const bool again = asked.r == c.r && asked.g == c.g && asked.b == c.b && asked.a == c.a;
+        asked = c;
+        if (!again) return nullptr;
+        tinted = std::make_unique<TintMix>(glyphs, c);
+        return tinted.get();
     }
     SDL_Texture* texture;
     SDL_Surface* glyphs;  // kept for blending straight into a direct target (ARGB, white glyphs)
@@ -115,6 +177,8 @@ private:
     }
     mutable Sized sized[4];
     mutable std::unique_ptr<PlainMix> own_mix;
+    mutable std::unique_ptr<TintMix> tinted;
+    mutable Vertex asked{0, 0, 0, 0, 0, 0, 0, 0};  // the colour of the last blend at its own size
     mutable uint64_t clock = 0;
 };
 
@@ -147,29 +211,21 @@ __attribute__((target("avx2"))) int blend_eights(Uint32* row, int n, __m128i src
 }
 #endif
 
-/// One pixel of a PlainMix blit: `s` its share, `k` its keep word.
-inline Uint32 plain_pixel(Uint32 v, Uint32 s, Uint32 k) {
-    Uint32 out = 0;
-    for (int shift : {24, 16, 8, 0}) out |= (((s >> shift) & 255) + ((((v >> shift) & 255) * (k & 0xFFFF)) >> 8)) << shift;
-    return out;
-}
-
-/// Blends an untinted label made ready as `mix` into `dst` at (left, top), wholly inside it, a group
-/// of pixels at a time through `groups`. Where the target's row has room, a row's padding goes
-/// through the same lanes and writes its pixels back as they were; elsewhere the last pixels go one by one.
-template <class Groups>
-[[gnu::always_inline]] inline void blit_plain_rows(const PlainMix& mix, SDL_Surface* dst, int left, int top, Groups groups) {
+/// Blends a label made ready as `mix` (a PlainMix or a TintMix) into `dst` at (left, top), wholly
+/// inside it, a row's groups of eight pixels at a time through `groups`. Where the target's row has
+/// room, a row's padding goes through the same lanes and writes its pixels back as they were;
+/// elsewhere the last pixels go one by one.
+template <class Mix, class Groups>
+[[gnu::always_inline]] inline void blit_rows(const Mix& mix, SDL_Surface* dst, int left, int top, Groups groups) {
     auto* dbase = static_cast<Uint8*>(dst->pixels);
-    const bool room = left + mix.groups * PlainMix::kGroup <= dst->w;
-    const int whole = room ? mix.groups : mix.w / PlainMix::kGroup;
+    const bool room = left + mix.groups * Mix::kGroup <= dst->w;
+    const int whole = room ? mix.groups : mix.w / Mix::kGroup;
     for (int y = 0; y < mix.h; ++y) {
         auto* d = reinterpret_cast<Uint32*>(dbase + static_cast<ptrdiff_t>(top + y) * dst->pitch) + left;
-        const Uint32* g = mix.row(y);
+        const auto* g = mix.row(y);
         groups(g, d, whole);
-        for (int x = whole * PlainMix::kGroup; x < mix.w; ++x) {
-            const Uint32* at = g + 2 * PlainMix::kGroup * (x / PlainMix::kGroup) + x % PlainMix::kGroup;
-            d[x] = plain_pixel(d[x], at[0], at[PlainMix::kGroup]);
-        }
+        for (int x = whole * Mix::kGroup; x < mix.w; ++x)
+            d[x] = Mix::pixel(g + Mix::kStride * (x / Mix::kGroup), x % Mix::kGroup, d[x]);
     }
 }
 
@@ -185,9 +241,9 @@ inline __m128i plain_four(__m128i v, __m128i s, __m128i k) {
 }
 #endif
 
-void blit_plain_generic(const PlainMix& mix, SDL_Surface* dst, int left, int top) {
-    blit_plain_rows(mix, dst, left, top, [](const Uint32* g, Uint32* d, int n) {
-        for (int i = 0; i < n; ++i, g += 2 * PlainMix::kGroup, d += PlainMix::kGroup) {
+void blit_generic(const PlainMix& mix, SDL_Surface* dst, int left, int top) {
+    blit_rows(mix, dst, left, top, [](const Uint32* g, Uint32* d, int n) {
+        for (int i = 0; i < n; ++i, g += PlainMix::kStride, d += PlainMix::kGroup) {
 #if defined(__SSE2__)
             for (int h = 0; h < PlainMix::kGroup; h += 4) {
                 auto* to = reinterpret_cast<__m128i*>(d + h);
@@ -195,7 +251,7 @@ void blit_plain_generic(const PlainMix& mix, SDL_Surface* dst, int left, int top
                                                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(g + PlainMix::kGroup + h))));
             }
 #else
-            for (int x = 0; x < PlainMix::kGroup; ++x) d[x] = plain_pixel(d[x], g[x], g[PlainMix::kGroup + x]);
+            for (int x = 0; x < PlainMix::kGroup; ++x) d[x] = PlainMix::pixel(g, x, d[x]);
 #endif
         }
     });
@@ -203,10 +259,10 @@ void blit_plain_generic(const PlainMix& mix, SDL_Surface* dst, int left, int top
 
 #if defined(LG_AVX2_ROWS)
 /// The same eight pixels at a time, where the processor has AVX2.
-__attribute__((target("avx2"))) void blit_plain_avx2(const PlainMix& mix, SDL_Surface* dst, int left, int top) {
-    blit_plain_rows(mix, dst, left, top, [](const Uint32* g, Uint32* d, int n) __attribute__((target("avx2"))) {
+__attribute__((target("avx2"))) void blit_avx2(const PlainMix& mix, SDL_Surface* dst, int left, int top) {
+    blit_rows(mix, dst, left, top, [](const Uint32* g, Uint32* d, int n) __attribute__((target("avx2"))) {
         const __m256i zero = _mm256_setzero_si256();
-        for (int i = 0; i < n; ++i, g += 2 * PlainMix::kGroup, d += PlainMix::kGroup) {
+        for (int i = 0; i < n; ++i, g += PlainMix::kStride, d += PlainMix::kGroup) {
             const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(g));
             const __m256i k = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(g + PlainMix::kGroup));
             const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
@@ -222,13 +278,6 @@ __attribute__((target("avx2"))) void blit_plain_avx2(const PlainMix& mix, SDL_Su
     });
 }
 #endif
-
-void blit_plain(const PlainMix& mix, SDL_Surface* dst, int left, int top) {
-#if defined(LG_AVX2_ROWS)
-    if (kAvx2) return blit_plain_avx2(mix, dst, left, top);
-#endif
-    blit_plain_generic(mix, dst, left, top);
-}
 
 /// Blends an ARGB image tinted by `c` into `dst` at (left, top), wholly inside it, with the
 /// arithmetic of SDL's modulate-and-blend blit, so a label comes out exactly as the renderer
@@ -387,6 +436,59 @@ void blend_glyph_row(const Uint32* s, Uint32* d, int n, const Vertex& c) {
         const Uint32 a = ((s[x] >> 24) * c.a + 127) / 255;
         if (a != 0) d[x] = over(d[x], c.r * a, c.g * a, c.b * a, a);
     }
+}
+
+void blit_generic(const TintMix& mix, SDL_Surface* dst, int left, int top) {
+    blit_rows(mix, dst, left, top, [](const Uint16* g, Uint32* d, int n) {
+        for (int i = 0; i < n; ++i, g += TintMix::kStride, d += TintMix::kGroup) {
+#if defined(__SSE2__)
+            const __m128i zero = _mm_setzero_si128();
+            auto at = [&](int k) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(g + k)); };
+            for (int h = 0; h < TintMix::kGroup; h += 4) {
+                auto* to = reinterpret_cast<__m128i*>(d + h);
+                const __m128i v = _mm_loadu_si128(to), k = at(32 + 2 * h);
+                // Pixels h, h + 1 have their shares in the first half, h + 2, h + 3 in the second.
+                const __m128i lo = div255(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(v, zero), _mm_unpacklo_epi32(k, k)), at(2 * h)));
+                const __m128i hi = div255(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(v, zero), _mm_unpackhi_epi32(k, k)), at(16 + 2 * h)));
+                _mm_storeu_si128(to, _mm_packus_epi16(lo, hi));
+            }
+#else
+            for (int x = 0; x < TintMix::kGroup; ++x) d[x] = TintMix::pixel(g, x, d[x]);
+#endif
+        }
+    });
+}
+
+#if defined(LG_AVX2_ROWS)
+/// The same eight pixels at a time, where the processor has AVX2.
+__attribute__((target("avx2"))) void blit_avx2(const TintMix& mix, SDL_Surface* dst, int left, int top) {
+    blit_rows(mix, dst, left, top, [](const Uint16* g, Uint32* d, int n) __attribute__((target("avx2"))) {
+        const __m256i zero = _mm256_setzero_si256(), half = _mm256_set1_epi16(128);
+        // (v + 127) / 255 exactly, as div255 does it.
+        auto div = [&](__m256i v) __attribute__((target("avx2"))) {
+            const __m256i t = _mm256_add_epi16(v, half);
+            return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+        };
+        for (int i = 0; i < n; ++i, g += TintMix::kStride, d += TintMix::kGroup) {
+            const __m256i lo_share = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(g));
+            const __m256i hi_share = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(g + 16));
+            const __m256i k = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(g + 32));
+            const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
+            const __m256i lo = div(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(v, zero), _mm256_unpacklo_epi32(k, k)), lo_share));
+            const __m256i hi = div(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(v, zero), _mm256_unpackhi_epi32(k, k)), hi_share));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_packus_epi16(lo, hi));
+        }
+    });
+}
+#endif
+
+/// Blends a label made ready as `mix` (a PlainMix or a TintMix) into `dst` at (left, top), wholly inside it.
+template <class Mix>
+void blit_mix(const Mix& mix, SDL_Surface* dst, int left, int top) {
+#if defined(LG_AVX2_ROWS)
+    if (kAvx2) return blit_avx2(mix, dst, left, top);
+#endif
+    blit_generic(mix, dst, left, top);
 }
 } // namespace
 
@@ -626,8 +728,15 @@ void SdlCanvas::draw_image(const TextImage& img, const Vertex quad[4]) {
                          quad[3].x == quad[0].x && quad[0].u == 0 && quad[1].u == 1;
     if (direct_ && sdl.glyphs && upright && std::abs(quad[1].x - quad[0].x - img.width) < 0.01f &&
         std::abs(quad[3].y - quad[0].y - img.height) < 0.01f) {
-        blend_glyphs(sdl.glyphs, static_cast<int>(std::lround(quad[0].x)), static_cast<int>(std::lround(quad[0].y)),
-                     quad[0]);
+        const int left = static_cast<int>(std::lround(quad[0].x)), top = static_cast<int>(std::lround(quad[0].y));
+        const SDL_Rect& b = bounds_;
+        if (left >= b.x && top >= b.y && left + img.width <= b.x + b.w && top + img.height <= b.y + b.h)
+            if (const TintMix* mix = sdl.tint_mix(quad[0])) {
+                sync();
+                blit_mix(*mix, direct_, left, top);
+                return;
+            }
+        blend_glyphs(sdl.glyphs, left, top, quad[0]);
         return;
     }
     if (direct_ && sdl.glyphs && upright && quad[1].u == 1 && quad[0].v == 0 && quad[3].v == 1 &&
@@ -646,7 +755,7 @@ void SdlCanvas::draw_image(const TextImage& img, const Vertex quad[4]) {
             if (plain) {
                 if (const PlainMix* mix = sdl.plain_mix(to.w, to.h)) {
                     sync();
-                    blit_plain(*mix, direct_, to.x, to.y);
+                    blit_mix(*mix, direct_, to.x, to.y);
                     return;
                 }
             } else if (const SDL_Surface* z = to.w == img.width && to.h == img.height ? sdl.glyphs : sdl.stretched(to.w, to.h)) {
