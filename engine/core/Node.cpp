@@ -30,7 +30,8 @@ Node::Node(const Node& o)
       wants_time_(o.wants_time_),
       time_early_(o.time_early_),
       is_canvas_item_(o.is_canvas_item_),
-      is_control_(o.is_control_) {}
+      is_control_(o.is_control_),
+      tinted_(o.tinted_) {}
 
 Node::~Node() {
     // Children go first so their anchors clear while the parent still exists.

@@ -268,6 +268,9 @@ private:
     bool ready_done_ = false;
     bool pooled_ = false;  // handed out by a template's pool and not back yet
     bool reshown_ = false;  // waits in the tree's reshown_: shown or hidden since the lists were brought up to date
+    // A Node2D whose modulate or self-modulate is not plain white (kept by its setters): a drawing
+    // walk reads its colours, a line further on, only then.
+    bool tinted_ = false;
 
     static constexpr size_t kFrameFieldsSize = 72, kWalkFieldsSize = 40;  // checked in Node.cpp
 };

@@ -12,6 +12,7 @@ Node2D::Node2D(std::string name) : Node(std::move(name)) {
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
     static_assert(offsetof(Node2D, look) == sizeof(Node) && offsetof(Node2D, self_modulate_) + sizeof(Color) == kDrawnTo,
                   "a drawing walk fetches the look, the transform and the drawing state together");
+    static_assert(offsetof(Node2D, modulate_) == kUntintedTo, "the colours come last of what a drawing walk reads");
 #pragma GCC diagnostic pop
     is_canvas_item_ = true;
 }

@@ -63,10 +63,18 @@ public:
     /// Visible itself and every drawable ancestor visible.
     bool is_visible_in_tree() const;
     Color modulate() const { return modulate_; }
-    void set_modulate(Color c) { modulate_ = c; }
+    void set_modulate(Color c) {
+        modulate_ = c;
+        tinted_ = !(modulate_ == Color{} && self_modulate_ == Color{});
+    }
     /// Applies to this node's own look only, not its children.
     Color self_modulate() const { return self_modulate_; }
-    void set_self_modulate(Color c) { self_modulate_ = c; }
+    void set_self_modulate(Color c) {
+        self_modulate_ = c;
+        tinted_ = !(modulate_ == Color{} && self_modulate_ == Color{});
+    }
+    /// Whether modulate or self-modulate is other than plain white (multiplying by white changes nothing).
+    bool tinted() const { return tinted_; }
     /// Product of the modulate of this node and its drawable ancestors.
     Color global_modulate() const;
     int z_index() const { return z_index_; }
@@ -82,10 +90,11 @@ public:
     static void forget_globals(Node* n);
 
     /// For walks that draw: a node's bytes from kDrawnFrom to kDrawnTo hold all that such a walk
-    /// reads of it, and those up to kLookEnd (one line) all that it reads of a node that draws
-    /// nothing and has no children (checked in Node2D.cpp).
+    /// reads of it, those up to kUntintedTo all that it reads of a node that is not tinted(), and
+    /// those up to kLookEnd (one line) all that it reads of a node that draws nothing and has no
+    /// children (checked in Node2D.cpp).
     static constexpr size_t kDrawnFrom = sizeof(Node) - Node::kWalkFieldsSize, kLookEnd = sizeof(Node) + sizeof(Look),
-                            kDrawnTo = sizeof(Node) + 112;
+                            kUntintedTo = sizeof(Node) + 80, kDrawnTo = sizeof(Node) + 112;
 
 private:
     void refuse_position(Vec2 p);

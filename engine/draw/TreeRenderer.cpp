@@ -227,37 +227,104 @@ bool reads_on(const Node* n) {
     return !n->children().empty() || (n->is_canvas_item() && !static_cast<const Node2D*>(n)->look.empty());
 }
 
-/// The rest of what the walk reads of such an item: its transform, visibility, z and colours.
+/// The rest of what the walk reads of such an item: its transform, visibility and z, and its
+/// colours where it is tinted.
 void prefetch_drawn(const Node* n) {
     const char* p = reinterpret_cast<const char*>(n);
-    for (size_t at = Node2D::kLookEnd; at < Node2D::kDrawnTo; at += 64) __builtin_prefetch(p + at);
-    __builtin_prefetch(p + Node2D::kDrawnTo - 1);
+    const size_t to = n->is_canvas_item() && !static_cast<const Node2D*>(n)->tinted() ? Node2D::kUntintedTo
+                                                                                       : Node2D::kDrawnTo;
+    for (size_t at = Node2D::kLookEnd; at < to; at += 64) __builtin_prefetch(p + at);
+    __builtin_prefetch(p + to - 1);
+}
+
+#if defined(__SSE2__)
+/// A box's two corners as lanes (x, y): the least and the greatest. Folding in a point's pair takes
+/// the lesser and the greater of each lane as std::min and std::max would with the box's own first.
+struct Bounds {
+    __m128d lo = _mm_set1_pd(1e300), hi = _mm_set1_pd(-1e300);
+    void add(__m128d a, __m128d b) {
+        lo = _mm_min_pd(a, lo);  // a < lo ? a : lo, as std::min(lo, a)
+        hi = _mm_max_pd(b, hi);  // b > hi ? b : hi, as std::max(hi, b)
+    }
+    void add(double ax, double ay, double bx, double by) { add(_mm_set_pd(ay, ax), _mm_set_pd(by, bx)); }
+    double x0() const { return _mm_cvtsd_f64(lo); }
+    double y0() const { return _mm_cvtsd_f64(_mm_unpackhi_pd(lo, lo)); }
+    double x1() const { return _mm_cvtsd_f64(hi); }
+    double y1() const { return _mm_cvtsd_f64(_mm_unpackhi_pd(hi, hi)); }
+};
+#else
+struct Bounds {
+    double x0_ = 1e300, y0_ = 1e300, x1_ = -1e300, y1_ = -1e300;
+    void add(double ax, double ay, double bx, double by) {
+        x0_ = std::min(x0_, ax);
+        y0_ = std::min(y0_, ay);
+        x1_ = std::max(x1_, bx);
+        y1_ = std::max(y1_, by);
+    }
+    double x0() const { return x0_; }
+    double y0() const { return y0_; }
+    double x1() const { return x1_; }
+    double y1() const { return y1_; }
+};
+#endif
+
+/// Folds in the box of a rect, rounded rect, circle or ellipse (its outline `g` included); of any
+/// other shape, nothing. Both boxes are made and one is kept, as which kind comes next is anyone's guess.
+[[gnu::always_inline]] inline void add_box(Bounds& b, const Shape& sh, double g) {
+#if defined(__SSE2__)
+    const __m128d pos = _mm_loadu_pd(&sh.pos.x), size = _mm_loadu_pd(&sh.size.x), grow = _mm_set1_pd(g);
+    // A rect's corners: the lesser and greater of pos and pos + size, grown.
+    const __m128d end = _mm_add_pd(pos, size);
+    const __m128d rect_lo = _mm_sub_pd(_mm_min_pd(end, pos), grow), rect_hi = _mm_add_pd(_mm_max_pd(end, pos), grow);
+    // A circle's or an ellipse's: pos less and plus its radii, grown.
+    const __m128d radii = sh.kind == ShapeKind::Circle ? _mm_set1_pd(sh.radius) : size;
+    const __m128d reach = _mm_add_pd(_mm_andnot_pd(_mm_set1_pd(-0.0), radii), grow);
+    const __m128d conic_lo = _mm_sub_pd(pos, reach), conic_hi = _mm_add_pd(pos, reach);
+    const bool rect = sh.kind == ShapeKind::Rect || sh.kind == ShapeKind::RoundRect;
+    const bool conic = sh.kind == ShapeKind::Circle || sh.kind == ShapeKind::Ellipse;
+    const __m128d is_rect = _mm_castsi128_pd(_mm_set1_epi64x(-static_cast<int64_t>(rect)));
+    const __m128d is_conic = _mm_castsi128_pd(_mm_set1_epi64x(-static_cast<int64_t>(conic)));
+    // Neither: a box that changes nothing.
+    const __m128d none_lo = _mm_set1_pd(std::numeric_limits<double>::infinity());
+    const __m128d none_hi = _mm_set1_pd(-std::numeric_limits<double>::infinity());
+    const __m128d lo = _mm_or_pd(_mm_and_pd(is_rect, rect_lo),
+                                 _mm_or_pd(_mm_and_pd(is_conic, conic_lo), _mm_andnot_pd(_mm_or_pd(is_rect, is_conic), none_lo)));
+    const __m128d hi = _mm_or_pd(_mm_and_pd(is_rect, rect_hi),
+                                 _mm_or_pd(_mm_and_pd(is_conic, conic_hi), _mm_andnot_pd(_mm_or_pd(is_rect, is_conic), none_hi)));
+    b.add(lo, hi);
+#else
+    switch (sh.kind) {
+    case ShapeKind::Rect:
+    case ShapeKind::RoundRect:
+        b.add(std::min(sh.pos.x, sh.pos.x + sh.size.x) - g, std::min(sh.pos.y, sh.pos.y + sh.size.y) - g,
+              std::max(sh.pos.x, sh.pos.x + sh.size.x) + g, std::max(sh.pos.y, sh.pos.y + sh.size.y) + g);
+        break;
+    case ShapeKind::Circle:
+    case ShapeKind::Ellipse: {
+        Vec2 r = sh.kind == ShapeKind::Circle ? Vec2{sh.radius, sh.radius} : sh.size;
+        double rx = std::abs(r.x) + g, ry = std::abs(r.y) + g;
+        b.add(sh.pos.x - rx, sh.pos.y - ry, sh.pos.x + rx, sh.pos.y + ry);
+        break;
+    }
+    default:
+        break;
+    }
+#endif
 }
 
 /// A box in the look's own units that holds everything it draws (texts by a generous estimate).
 Rect2 look_bounds(const Shape* shapes, size_t count) {
-    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
-    auto add = [&](double ax, double ay, double bx, double by) {
-        x0 = std::min(x0, ax);
-        y0 = std::min(y0, ay);
-        x1 = std::max(x1, bx);
-        y1 = std::max(y1, by);
-    };
+    Bounds b;
+    auto add = [&](double ax, double ay, double bx, double by) { b.add(ax, ay, bx, by); };
     for (const Shape& sh : std::span(shapes, count)) {
         double g = sh.outline_width;
+        add_box(b, sh, g);
         switch (sh.kind) {
         case ShapeKind::Rect:
         case ShapeKind::RoundRect:
-            add(std::min(sh.pos.x, sh.pos.x + sh.size.x) - g, std::min(sh.pos.y, sh.pos.y + sh.size.y) - g,
-                std::max(sh.pos.x, sh.pos.x + sh.size.x) + g, std::max(sh.pos.y, sh.pos.y + sh.size.y) + g);
-            break;
         case ShapeKind::Circle:
-        case ShapeKind::Ellipse: {
-            Vec2 r = sh.kind == ShapeKind::Circle ? Vec2{sh.radius, sh.radius} : sh.size;
-            double rx = std::abs(r.x) + g, ry = std::abs(r.y) + g;
-            add(sh.pos.x - rx, sh.pos.y - ry, sh.pos.x + rx, sh.pos.y + ry);
+        case ShapeKind::Ellipse:
             break;
-        }
         case ShapeKind::Polygon:
         case ShapeKind::Line:
             for (Vec2 p : sh.points) add(p.x - g, p.y - g, p.x + g, p.y + g);
@@ -279,13 +346,34 @@ Rect2 look_bounds(const Shape* shapes, size_t count) {
         }
         }
     }
+    const double x0 = b.x0(), y0 = b.y0(), x1 = b.x1(), y1 = b.y1();
     if (x0 > x1) return {};
     return {x0, y0, x1 - x0, y1 - y0};
 }
 } // namespace
 
-bool TreeRenderer::outside_view(const Item& it, const Transform2D& m) const {
-    Rect2 b = look_bounds(it.shapes, it.shape_count);
+bool TreeRenderer::outside_view(const Item& it) const {
+    const Rect2 b = look_bounds(it.shapes, it.shape_count);
+    const Transform2D& m = it.m;
+#if defined(__SSE2__)
+    // The four corners turned, lane by lane as Transform2D::xform, and their least and greatest
+    // taken as std::min and std::max would from the first.
+    const __m128d mx = _mm_loadu_pd(&m.x.x), my = _mm_loadu_pd(&m.y.x), mo = _mm_loadu_pd(&m.origin.x);
+    const Vec2 e = b.end();
+    auto corner = [&](double x, double y) {
+        return _mm_add_pd(_mm_add_pd(_mm_mul_pd(mx, _mm_set1_pd(x)), _mm_mul_pd(my, _mm_set1_pd(y))), mo);
+    };
+    const __m128d c0 = corner(b.pos.x, b.pos.y), c1 = corner(e.x, b.pos.y), c2 = corner(e.x, e.y), c3 = corner(b.pos.x, e.y);
+    __m128d lo = c0, hi = c0;
+    for (__m128d c : {c0, c1, c2, c3}) {
+        lo = _mm_min_pd(c, lo);
+        hi = _mm_max_pd(c, hi);
+    }
+    // A pixel of margin for rounding and the thinnest outlines.
+    const __m128d view_lo = _mm_set_pd(clip_.y - 2, clip_.x - 2);
+    const __m128d view_hi = _mm_set_pd(clip_.y + clip_.h + 2, clip_.x + clip_.w + 2);
+    return _mm_movemask_pd(_mm_or_pd(_mm_cmplt_pd(hi, view_lo), _mm_cmpgt_pd(lo, view_hi))) != 0;
+#else
     Vec2 c[4] = {m.xform(b.pos), m.xform({b.end().x, b.pos.y}), m.xform(b.end()), m.xform({b.pos.x, b.end().y})};
     double x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
     for (Vec2 p : c) {
@@ -296,6 +384,7 @@ bool TreeRenderer::outside_view(const Item& it, const Transform2D& m) const {
     }
     // A pixel of margin for rounding and the thinnest outlines.
     return x1 < clip_.x - 2 || y1 < clip_.y - 2 || x0 > clip_.x + clip_.w + 2 || y0 > clip_.y + clip_.h + 2;
+#endif
 }
 
 TreeRenderer::Visit TreeRenderer::visit(const Node* n, const Ctx& ctx, Ctx& mine) {
@@ -304,8 +393,8 @@ TreeRenderer::Visit TreeRenderer::visit(const Node* n, const Ctx& ctx, Ctx& mine
         if (!layer->visible()) return Visit::hidden;
         mine = Ctx{};
         mine.layer = layer->layer();
-        mine.layer_offset = layer->offset;
-        mine.world = false;
+        mine.canvas = static_cast<uint32_t>(canvases_.size());
+        canvases_.push_back(to_px_ * translation(layer->offset));
         return Visit::open;
     }
     auto* n2 = static_cast<const Node2D*>(n);
@@ -314,14 +403,19 @@ TreeRenderer::Visit TreeRenderer::visit(const Node* n, const Ctx& ctx, Ctx& mine
     if (!kids && n2->look.empty()) return Visit::leaf;
     if (!n2->visible()) return Visit::hidden;
     mine.xf = ctx.xf * n2->transform();
-    mine.mod = ctx.mod * n2->modulate();
     mine.z = n2->z_index() + (n2->z_as_relative() ? ctx.z : 0);
     mine.layer = ctx.layer;
-    mine.layer_offset = ctx.layer_offset;
-    mine.world = ctx.world;
-    if (!n2->look.empty())
-        items_.push_back({n2, n2->look.shapes.data(), mine.xf, mine.mod * n2->self_modulate(), mine.layer, mine.z,
-                          order_++, static_cast<uint32_t>(n2->look.shapes.size()), mine.layer_offset, mine.world});
+    mine.canvas = ctx.canvas;
+    // White multiplies every channel by one, which changes nothing: an untinted node's colours
+    // are not read.
+    const bool tinted = n2->tinted();
+    mine.mod = tinted ? ctx.mod * n2->modulate() : ctx.mod;
+    if (!n2->look.empty()) {
+        items_.push_back({n2->look.shapes.data(), canvases_[mine.canvas] * mine.xf,
+                          tinted ? mine.mod * n2->self_modulate() : mine.mod,
+                          static_cast<uint32_t>(n2->look.shapes.size())});
+        places_.push_back({mine.layer, mine.z});
+    }
     return kids ? Visit::open : Visit::leaf;
 }
 
@@ -343,8 +437,8 @@ void TreeRenderer::collect(SceneTree& tree) {
     // line every visit reads far ahead, and nearer, the rest where that line says it is needed.
     const SceneTree::CanvasItems list = tree.canvas_items();
     const std::vector<Node*>& nodes = list.nodes;
-    const Ctx top;
-    open_.clear();
+    // At the bottom, the world's context, open under no node: what has no drawable or layer above it.
+    open_.assign(1, {nullptr, Ctx{}});
     constexpr size_t kFar = 16, kNear = 8;
     for (size_t i = 0, count = nodes.size(); i < count; ++i) {
         if (i + kFar < count)
@@ -356,12 +450,12 @@ void TreeRenderer::collect(SceneTree& tree) {
         // Its context is that of the nearest drawable or layer above it, which tree order left
         // open: most often its parent, the one seen last.
         const Node* up = n->parent();
-        if (open_.empty() || open_.back().node != up) {
+        if (open_.back().node != up) {
             while (up && !up->is_canvas_item() && !up->is_canvas_layer()) up = up->parent();
-            while (!open_.empty() && open_.back().node != up) open_.pop_back();
+            while (open_.back().node != up) open_.pop_back();
         }
         Ctx mine;
-        switch (visit(n, open_.empty() ? top : open_.back().ctx, mine)) {
+        switch (visit(n, open_.back().ctx, mine)) {
         case Visit::open:
             open_.push_back({n, mine});
             break;
@@ -376,6 +470,56 @@ void TreeRenderer::collect(SceneTree& tree) {
     }
 }
 
+void TreeRenderer::sort_places() {
+    const size_t count = places_.size();
+    sorted_.resize(count);
+    // A frame's looks fall into a few (layer, z) pairs, met in long runs: each look's pair is found
+    // among those met so far, and the looks are laid out pair by pair, each pair's in tree order.
+    constexpr size_t kMostPairs = 64;
+    pairs_.clear();
+    pair_of_.resize(count);
+    uint32_t last = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const Place p = places_[i];
+        if (pairs_.empty() || !(pairs_[last] == p)) {
+            last = 0;
+            while (last < pairs_.size() && !(pairs_[last] == p)) ++last;
+            if (last == pairs_.size()) {
+                if (pairs_.size() == kMostPairs) break;
+                pairs_.push_back(p);
+            }
+        }
+        pair_of_[i] = last;
+    }
+    if (pairs_.size() == kMostPairs) {
+        // Too many to lay out so: sorted as they stand.
+        for (size_t i = 0; i < count; ++i) sorted_[i] = static_cast<uint32_t>(i);
+        std::sort(sorted_.begin(), sorted_.end(), [&](uint32_t a, uint32_t b) {
+            const Place &pa = places_[a], &pb = places_[b];
+            if (pa.layer != pb.layer) return pa.layer < pb.layer;
+            if (pa.z != pb.z) return pa.z < pb.z;
+            return a < b;
+        });
+        return;
+    }
+    // Where each pair's looks start: after those of every pair that draws before it.
+    pair_order_.resize(pairs_.size());
+    for (uint32_t k = 0; k < pairs_.size(); ++k) pair_order_[k] = k;
+    std::sort(pair_order_.begin(), pair_order_.end(), [&](uint32_t a, uint32_t b) {
+        const Place &pa = pairs_[a], &pb = pairs_[b];
+        return pa.layer != pb.layer ? pa.layer < pb.layer : pa.z < pb.z;
+    });
+    pair_start_.assign(pairs_.size(), 0);
+    for (uint32_t k : pair_of_) ++pair_start_[k];
+    uint32_t before = 0;
+    for (uint32_t k : pair_order_) {
+        const uint32_t looks = pair_start_[k];
+        pair_start_[k] = before;
+        before += looks;
+    }
+    for (size_t i = 0; i < count; ++i) sorted_[pair_start_[pair_of_[i]]++] = static_cast<uint32_t>(i);
+}
+
 void TreeRenderer::draw(SceneTree& tree, Canvas& canvas) {
     stats_ = {};
     fit_ = ViewFit::fit(canvas.width(), canvas.height());
@@ -388,33 +532,26 @@ void TreeRenderer::draw(SceneTree& tree, Canvas& canvas) {
         int y1 = std::min(canvas.height(), static_cast<int>(std::lround(view.end().y)));
         clip_ = {x0, y0, x1 - x0, y1 - y0};
     }
-
-    items_.clear();
-    order_ = 0;
-    collect(tree);
-    // The looks' places in drawing order are sorted, not the looks themselves.
-    sorted_.clear();
-    for (const Item& it : items_) sorted_.push_back({it.layer, it.z, it.order});
-    std::sort(sorted_.begin(), sorted_.end(), [](const Place& a, const Place& b) {
-        if (a.layer != b.layer) return a.layer < b.layer;
-        if (a.z != b.z) return a.z < b.z;
-        return a.order < b.order;
-    });
-    auto item = [&](size_t i) -> const Item& { return items_[sorted_[i].order]; };
-
-    Transform2D to_px = fit_.transform();
+    // The world is seen through the camera; each canvas layer from its offset. The walk takes each
+    // look to pixels as it finds it.
+    to_px_ = fit_.transform();
     Vec2 o = tree.world_to_view({0, 0});
     Transform2D camera;
     camera.x = tree.world_to_view({1, 0}) - o;
     camera.y = tree.world_to_view({0, 1}) - o;
     camera.origin = o;
-    Transform2D world_px = to_px * camera;
-    auto to_pixels = [&](const Item& it) {
-        return it.world ? world_px * it.xf : to_px * translation(it.layer_offset) * it.xf;
-    };
+    canvases_.assign(1, to_px_ * camera);
+
+    items_.clear();
+    places_.clear();
+    collect(tree);
+    // The looks' places in drawing order are sorted, not the looks themselves.
+    sort_places();
+    auto item = [&](size_t i) -> const Item& { return items_[sorted_[i]]; };
+
     // Most scenes start with an opaque backdrop over the whole view; then only the bars need clearing.
     canvas.set_clip(nullptr);
-    const bool backdrop = !items_.empty() && covers_view(item(0), to_pixels(item(0)));
+    const bool backdrop = !items_.empty() && covers_view(item(0));
     if (backdrop) {
         Vertex black = vertex_color({0, 0, 0, 1});
         PixelRect bars[4] = {{0, 0, canvas.width(), clip_.y},
@@ -427,6 +564,10 @@ void TreeRenderer::draw(SceneTree& tree, Canvas& canvas) {
         canvas.clear({0, 0, 0, 1});
     }
     canvas.set_clip(&view);
+    // Looks go a few dozen at a time: first what lies wholly outside the view is told apart
+    // (never turned into outlines and rows), in a short loop whose reads of the shapes and of
+    // their points overlap from look to look; then the rest are drawn from what those reads
+    // brought in. Meanwhile the next few dozen looks' shapes are asked for.
     for (size_t i = 0; i < items_.size(); ++i) {
         // Looks come in draw order, not memory order: ask for the shapes a few looks ahead.
         if (i + kShapesAhead < items_.size()) {
@@ -436,12 +577,11 @@ void TreeRenderer::draw(SceneTree& tree, Canvas& canvas) {
             for (size_t k = 0; k < bytes; k += 64) __builtin_prefetch(p + k);
         }
         const Item& it = item(i);
-        Transform2D m = to_pixels(it);
         // What lies wholly outside the view is never turned into outlines and rows.
-        if (outside_view(it, m)) continue;
+        if (outside_view(it)) continue;
         // The backdrop's tiles are written a whole row of the view at a time.
         if (backdrop && i == 0) canvas.begin_rows();
-        draw_look(std::span(it.shapes, it.shape_count), m, it.color, canvas);
+        draw_look(std::span(it.shapes, it.shape_count), it.m, it.color, canvas);
         if (backdrop && i == 0) canvas.end_rows();
     }
     flush(canvas);
@@ -959,7 +1099,8 @@ void TreeRenderer::sweep(double min_y, double max_y, std::vector<PixelRect>& out
     }
 }
 
-bool TreeRenderer::covers_view(const Item& it, const Transform2D& m) {
+bool TreeRenderer::covers_view(const Item& it) {
+    const Transform2D& m = it.m;
     // Upright exactly as draw_look tells it, so the rows counted here are the rows it fills.
     if (std::abs(m.x.y) >= 1e-9 || std::abs(m.y.x) >= 1e-9) return false;
     if (!use_spans_) {

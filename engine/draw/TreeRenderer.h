@@ -36,21 +36,16 @@ public:
 
 private:
     struct Item {
-        const Node2D* node;
         const Shape* shapes;  // the look's, read where the node is walked
-        Transform2D xf;  // to the node's canvas (world or its layer's view)
+        Transform2D m;  // to the canvas's pixels
         Color color;
-        int layer, z;
-        uint32_t order, shape_count;
-        Vec2 layer_offset;
-        bool world;
+        uint32_t shape_count;
     };
     struct Ctx {
-        Transform2D xf;
+        Transform2D xf;  // to the node's canvas (world or its layer's view)
         Color mod{1, 1, 1, 1};
         int z = 0, layer = 0;
-        Vec2 layer_offset;
-        bool world = true;
+        uint32_t canvas = 0;  // canvases_[canvas] takes that canvas to pixels
     };
     /// The looks of the tree's drawables into items_, in tree order, along the tree's kept list
     /// of canvas items.
@@ -64,11 +59,11 @@ private:
     Visit visit(const Node* n, const Ctx& ctx, Ctx& mine);
     /// Whether the look writes every pixel of the view opaquely at least once, so that no pixel
     /// of the view shows what was there before and the canvas needs no clear inside it.
-    bool covers_view(const Item& it, const Transform2D& to_pixels);
+    bool covers_view(const Item& it);
     /// Whether `rects` (inside the view) together hold every pixel of the view.
     bool covers_clip(std::span<const PixelRect> rects);
     /// Whether nothing of the look can reach the view's pixels.
-    bool outside_view(const Item& it, const Transform2D& to_pixels) const;
+    bool outside_view(const Item& it) const;
     void draw_look(std::span<const Shape> shapes, const Transform2D& to_pixels, Color multiply, Canvas& canvas);
     void flush(Canvas& canvas);
     int add_vertex(Vec2 p, const Vertex& col);
@@ -124,18 +119,29 @@ private:
     void stroke(const std::vector<Vec2>& px, bool closed, double width_px, Color c, Canvas& canvas);
     void draw_text(const Shape& s, const Transform2D& m, Color multiply, Canvas& canvas);
 
-    std::vector<Item> items_;  // in tree order: items_[i].order == i
+    std::vector<Item> items_;  // in tree order
+    // Each look's layer and z, as items_.
+    struct Place {
+        int layer, z;
+        bool operator==(const Place&) const = default;
+    };
+    std::vector<Place> places_;
+    /// Puts the looks' indices (into items_) into sorted_ in drawing order: by layer, then z, then tree order.
+    void sort_places();
+    std::vector<uint32_t> sorted_;
+    // sort_places' scratch: the (layer, z) pairs met, each look's, and where each pair's looks start.
+    std::vector<Place> pairs_;
+    std::vector<uint32_t> pair_of_, pair_order_, pair_start_;
+    // What each canvas's coordinates become in pixels: the world (through the camera) first, then
+    // each canvas layer met in the walk.
+    std::vector<Transform2D> canvases_;
+    Transform2D to_px_;
     // The walk's open drawables and layers: the one just seen and those above it, innermost last.
     struct Open {
         const Node* node;
         Ctx ctx;
     };
     std::vector<Open> open_;
-    struct Place {
-        int layer, z;
-        uint32_t order;
-    };
-    std::vector<Place> sorted_;
     std::vector<Vertex> verts_;
     std::vector<int> indices_;
     bool batch_blend_ = false;
@@ -163,7 +169,6 @@ private:
     TextCache text_cache_;
     ViewFit fit_;
     Stats stats_;
-    uint32_t order_ = 0;
 };
 
 /// Converts a (possibly over-bright) colour to a vertex colour, clamped to 0..255.

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <vector>
 
 #include "engine/backend/sdl/FramePacer.h"
@@ -188,6 +189,140 @@ TEST_P(DrawTest, WhatLiesWhollyOutsideTheViewIsSkippedAndWhatReachesInIsDrawn) {
     EXPECT_EQ(t.renderer().last_stats().looks, 2u);
     EXPECT_TRUE(pixel_is(t, 1595, 375, {0, 0, 255, 255}));
     EXPECT_TRUE(pixel_is(t, 27, 664, {255, 255, 255, 255}, 60));  // view (18, 443), on the turned bar
+}
+
+TEST_P(DrawTest, LooksAtTheViewsEdgesAreDrawnWhenAnyPartReachesIn) {
+    // The view is 0..1067 by 0..600 (1.5 pixels a unit). Each case is one look; `at` is a view
+    // point it must colour when it reaches in.
+    struct Case {
+        const char* name;
+        std::function<void(Look&)> make;
+        bool drawn;
+        Vec2 at;
+    };
+    const Case cases[] = {
+        {"circle reaching in from the left", [](Look& l) { l.circle({-30, 300}, 36, kRed); }, true, {3, 300}},
+        {"outlined circle of negative radius reaching in",
+         [](Look& l) { l.circle({-10, 300}, -8, kBlue).outlined(kRed, 12); }, true, {2, 300}},
+        {"circle short of the left", [](Look& l) { l.circle({-30, 300}, 26, kRed); }, false, {}},
+        {"outlined ellipse with a negative radius reaching in from the right",
+         [](Look& l) { l.ellipse({1100, 300}, {-40, 10}, kRed).outlined(kRed, 16); }, true, {1063, 300}},
+        {"ellipse short of the right", [](Look& l) { l.ellipse({1100, 300}, {30, 80}, kRed); }, false, {}},
+        {"rect of negative width left of the view", [](Look& l) { l.rect({{-10, 200}, {-30, 40}}, kRed); }, false, {}},
+        {"rect reaching in from the left", [](Look& l) { l.rect({{-10, 200}, {16, 40}}, kRed); }, true, {3, 220}},
+        {"rounded rect of negative height reaching up from below",
+         [](Look& l) { l.round_rect({{500, 610}, {40, -16}}, 4, kRed); }, true, {520, 597}},
+        {"rect whose outline alone reaches in", [](Look& l) { l.rect({{-30, 100}, {26, 20}}, kBlue).outlined(kRed, 12); },
+         true, {1, 110}},
+        {"rect whose outline alone reaches in from the right",
+         [](Look& l) { l.rect({{1072, 100}, {20, 20}}, kBlue).outlined(kRed, 12); }, true, {1066.4, 110}},
+        {"the same without the outline", [](Look& l) { l.rect({{-30, 100}, {26, 20}}, kRed); }, false, {}},
+        {"polygon left of the view", [](Look& l) { l.polygon({{-50, 10}, {-5, 10}, {-20, 40}}, kRed); }, false, {}},
+        {"line reaching in", [](Look& l) { l.line({{-50, 300}, {4, 300}}, kRed, 4); }, true, {2, 300}},
+        {"line below the view", [](Look& l) { l.line({{100, 610}, {200, 640}}, kRed, 4); }, false, {}},
+        {"a circle far off and a rect reaching in", [](Look& l) {
+             l.circle({-500, -500}, 10, kBlue);
+             l.rect({{1060, 590}, {40, 40}}, kRed);
+         }, true, {1064, 596}},
+    };
+    for (const Case& c : cases) {
+        SceneTree one;
+        one.set_current_scene(std::make_unique<Node2D>("Scene"));
+        c.make(one.current_scene()->make_child<Node2D>("look")->look);
+        OffscreenTarget t(1600, 900, GetParam());
+        t.render(one);
+        EXPECT_EQ(t.renderer().last_stats().looks, c.drawn ? 1u : 0u) << c.name;
+        if (c.drawn) EXPECT_TRUE(pixel_is(t, int(c.at.x * 1.5), int(c.at.y * 1.5), {255, 0, 0, 255}, 40)) << c.name;
+    }
+    // In a canvas layer the look goes by the layer's offset.
+    auto* hud = scene()->make_child<CanvasLayer>("HUD");
+    hud->offset = {-100, 0};
+    add_rect(hud, {{60, 100}, {50, 20}}, kRed);    // view -40..10: reaches in
+    add_rect(hud, {{60, 300}, {30, 20}}, kBlue);   // view -40..-10: skipped
+    OffscreenTarget t(1600, 900, GetParam());
+    t.render(tree);
+    EXPECT_EQ(t.renderer().last_stats().looks, 1u);
+    EXPECT_TRUE(pixel_is(t, 6, 165, {255, 0, 0, 255}));
+    EXPECT_TRUE(pixel_is(t, 18, 165, kBlack));
+}
+
+TEST_P(DrawTest, LooksStackByLayerThenZThenTreeOrderHoweverManyPairsThereAre) {
+    // Looks of random layers and z (absolute or added to the parent's) in a random tree. The look
+    // that comes k-th in drawing order covers the view's columns from 12 k on, so those columns
+    // show it only if it is drawn after every look before it.
+    struct Case {
+        const char* name;
+        int looks, z_spread;
+    };
+    for (Case c : {Case{"a few (layer, z) pairs", 60, 2}, Case{"more pairs than are counted out", 80, 90}}) {
+        SceneTree stack;
+        std::mt19937 rng(7);
+        auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+        stack.set_current_scene(std::make_unique<Node2D>("Scene"));
+        Node* root = stack.current_scene();
+        std::vector<Node*> parents{root, root->make_child<CanvasLayer>("Below", -1), root->make_child<CanvasLayer>("Above", 1),
+                                   root->make_child<CanvasLayer>("Top", 2)};
+        std::vector<Node2D*> drawn;
+        while (static_cast<int>(drawn.size()) < c.looks) {
+            auto* n = parents[pick(static_cast<int>(parents.size()))]->make_child<Node2D>("n");
+            n->set_z_index(pick(2 * c.z_spread + 1) - c.z_spread);
+            n->set_z_as_relative(pick(4) != 0);
+            if (pick(3) == 0) parents.push_back(n);  // holds others, draws nothing itself
+            else drawn.push_back(n);
+        }
+        // The order the looks must be drawn in: by layer, then z, then tree order.
+        std::vector<Node2D*> order;
+        std::function<void(Node*)> walk = [&](Node* n) {
+            if (std::find(drawn.begin(), drawn.end(), n) != drawn.end()) order.push_back(static_cast<Node2D*>(n));
+            for (const auto& k : n->children()) walk(k.get());
+        };
+        walk(root);
+        auto layer_of = [](const Node2D* n) { return n->canvas_layer() ? n->canvas_layer()->layer() : 0; };
+        std::stable_sort(order.begin(), order.end(), [&](const Node2D* a, const Node2D* b) {
+            if (layer_of(a) != layer_of(b)) return layer_of(a) < layer_of(b);
+            return a->effective_z() < b->effective_z();
+        });
+        auto colour = [](int k) { return Color::rgb8(40 + k * 2, 200 - k * 2, 7 * k % 256); };
+        for (int k = 0; k < c.looks; ++k) order[k]->look.rect({{12.0 * k, 100}, {1067 - 12.0 * k, 40}}, colour(k));
+        OffscreenTarget t(1600, 900, GetParam());
+        t.render(stack);
+        for (int k = 0; k < c.looks; ++k) {
+            const Color want = colour(k);
+            EXPECT_TRUE(pixel_is(t, 18 * k + 9, 180,
+                                 {uint8_t(std::lround(want.r * 255)), uint8_t(std::lround(want.g * 255)),
+                                  uint8_t(std::lround(want.b * 255)), 255},
+                                 0))
+                << c.name << ": the look " << k << "-th in drawing order";
+        }
+    }
+}
+
+TEST_P(DrawTest, TintsThatComeAndGoAndCopiesOfTintedNodesDrawAsSet) {
+    OffscreenTarget t(1600, 900, GetParam());
+    auto* back_to_white = add_rect(scene(), {{0, 0}, {40, 40}}, kWhite, {100, 100});
+    back_to_white->set_modulate({1, 0, 0});
+    back_to_white->set_modulate(kWhite);
+    auto* own_only = add_rect(scene(), {{0, 0}, {40, 40}}, kWhite, {200, 100});
+    own_only->set_self_modulate({0, 1, 0});
+    own_only->set_modulate(kWhite);  // its own tint stays
+    auto* tint_after_own = add_rect(scene(), {{0, 0}, {40, 40}}, kWhite, {300, 100});
+    tint_after_own->set_self_modulate({0, 0, 1});
+    tint_after_own->set_self_modulate(kWhite);
+    tint_after_own->set_modulate({1, 0, 0});
+    add_rect(scene(), {{0, 0}, {40, 40}}, kWhite, {600, 100})->set_self_modulate({1, 0, 1});
+    auto* tinted = add_rect(scene(), {{0, 0}, {40, 40}}, kWhite, {400, 100});
+    tinted->set_modulate({0, 0, 1});
+    auto* copy = static_cast<Node2D*>(scene()->add_child(tinted->duplicate()));
+    copy->set_position({500, 100});
+    add_rect(own_only, {{0, 0}, {40, 40}}, kWhite, {400, 100});  // view (600, 200): its own tint is not passed on
+    t.render(tree);
+    EXPECT_TRUE(pixel_is(t, 180, 180, {255, 255, 255, 255}, 0));
+    EXPECT_TRUE(pixel_is(t, 330, 180, {0, 255, 0, 255}, 0));
+    EXPECT_TRUE(pixel_is(t, 480, 180, {255, 0, 0, 255}, 0));
+    EXPECT_TRUE(pixel_is(t, 630, 180, {0, 0, 255, 255}, 0));
+    EXPECT_TRUE(pixel_is(t, 780, 180, {0, 0, 255, 255}, 0));
+    EXPECT_TRUE(pixel_is(t, 930, 180, {255, 0, 255, 255}, 0));
+    EXPECT_TRUE(pixel_is(t, 930, 330, {255, 255, 255, 255}, 0));
 }
 
 TEST_P(DrawTest, FixedLabelIsRasterisedOnceAndChangedTextAgain) {
