@@ -623,9 +623,46 @@ void SdlCanvas::fill_outlined_rows(int y0, const OutlinedRow* rows, size_t count
     const size_t first = static_cast<size_t>(std::clamp(bounds_.y - y0, 0, static_cast<int>(count)));
     const size_t end = static_cast<size_t>(std::clamp(bounds_.y + bounds_.h - y0, 0, static_cast<int>(count)));
     auto* base = static_cast<Uint8*>(direct_->pixels);
+    auto row_at = [&](size_t i) {
+        return reinterpret_cast<Uint32*>(base + static_cast<ptrdiff_t>(y0 + static_cast<int>(i)) * direct_->pitch);
+    };
+#if defined(__SSE2__)
+    if (under.a == 255 && over.a < 255) {
+        // An opaque fill under a translucent outline, the usual shape: the outline's pieces are
+        // mostly one to four pixels, each blended in one step of blend_row's lanes and arithmetic,
+        // with its colour's lanes made once for the shape rather than for every piece.
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i src = _mm_set_epi16(0, static_cast<short>(over.sr), static_cast<short>(over.sg),
+                                          static_cast<short>(over.sb), 0, static_cast<short>(over.sr),
+                                          static_cast<short>(over.sg), static_cast<short>(over.sb));
+        const __m128i alpha = _mm_set_epi16(static_cast<short>(over.a), 0, 0, 0, static_cast<short>(over.a), 0, 0, 0);
+        const __m128i keep = _mm_set1_epi16(static_cast<short>(255 - over.a));
+        auto mix = [&](__m128i d) { return _mm_add_epi16(div255(_mm_add_epi16(_mm_mullo_epi16(d, keep), src)), alpha); };
+        auto piece = [&](Uint32* row, int x0, int x1) {
+            x0 = std::max(x0, bx0);
+            x1 = std::min(x1, bx1);
+            const int n = x1 - x0;
+            if (n <= 0) return;
+            if (n > 4 || width - x0 < 4) return blend_row(row + x0, n, over.sr, over.sg, over.sb, over.a, width - x0);
+            auto* p = reinterpret_cast<__m128i*>(row + x0);
+            const __m128i d = _mm_loadu_si128(p);
+            const __m128i mixed = _mm_packus_epi16(mix(_mm_unpacklo_epi8(d, zero)), mix(_mm_unpackhi_epi8(d, zero)));
+            _mm_storeu_si128(p, pick(first_lanes(n), mixed, d));
+        };
+        for (size_t i = first; i < end; ++i) {
+            const OutlinedRow& r = rows[i];
+            Uint32* const row = row_at(i);
+            const int x0 = std::max(r.fill0, bx0), x1 = std::min(r.fill1, bx1);
+            if (x1 > x0) fill_row(row + x0, x1 - x0, under.solid, width - x0);
+            piece(row, r.line0, r.line1);
+            piece(row, r.line2, r.line3);
+        }
+        return;
+    }
+#endif
     for (size_t i = first; i < end; ++i) {
         const OutlinedRow& r = rows[i];
-        auto* row = reinterpret_cast<Uint32*>(base + static_cast<ptrdiff_t>(y0 + static_cast<int>(i)) * direct_->pitch);
+        Uint32* const row = row_at(i);
         auto run = [&](const Paint& p, int x0, int x1) {
             x0 = std::max(x0, bx0);
             x1 = std::min(x1, bx1);
