@@ -1167,7 +1167,26 @@ bool TreeRenderer::chain_crossings(const std::vector<Vec2>& p, int j0, int j1, d
     for (const Vec2& q : p)
         if (!std::isfinite(q.y)) return false;
     bool finite = true;
-    int row_a = first_row_below(p[0].y, j0, j1);
+    // Each point's row, found once, as the end of one edge and the start of the next; two at a
+    // time, as ceil(y - 0.5) kept to rows j0..j1. That is first_row_below's row: y - 0.5 is exact
+    // for -2^51 < y <= -0.5 and 0.25 <= y < 2^52; between them it gives row 0 or -1, and so row j0
+    // as first_row_below does once j0 >= 0; beyond them, the first or the last row.
+    point_rows_.resize(n + 1);
+    int* const row_of = point_rows_.data();
+    size_t k = 0;
+#if defined(__SSE2__)
+    if (j0 >= 0) {
+        const __m128d top = _mm_set1_pd(j0), bottom = _mm_set1_pd(j1), halves = _mm_set1_pd(0.5);
+        for (; k + 2 <= n; k += 2) {
+            const __m128d y = _mm_set_pd(p[k + 1].y, p[k].y);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(row_of + k),
+                             ceil_to_int(_mm_min_pd(_mm_max_pd(_mm_sub_pd(y, halves), top), bottom)));
+        }
+    }
+#endif
+    for (; k < n; ++k) row_of[k] = first_row_below(p[k].y, j0, j1);
+    row_of[n] = row_of[0];
+    int row_a = row_of[0];
     for (size_t i = 0; i < n; ++i) {
         Vec2 a = p[i], b = p[i + 1 < n ? i + 1 : 0];
         if (a.y == b.y) continue;
@@ -1176,8 +1195,7 @@ bool TreeRenderer::chain_crossings(const std::vector<Vec2>& p, int j0, int j1, d
         const double slope = (b.x - a.x) / (b.y - a.y), x_at_0 = a.x - a.y * slope;
         constexpr double kMax = std::numeric_limits<double>::max();
         finite &= (std::abs(slope) <= kMax) & (std::abs(x_at_0) <= kMax);
-        // Each point's row is found once, as the end of one edge and the start of the next.
-        const int row_b = first_row_below(side ? a.y : b.y, j0, j1);
+        const int row_b = row_of[i + 1];
         const int start = side ? row_b : row_a, stop = side ? row_a : row_b;
         row_a = row_b;
         Chain& c = chains[side];

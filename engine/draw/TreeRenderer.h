@@ -147,6 +147,7 @@ private:
     bool batch_blend_ = false;
     std::vector<Vec2> pts_, ring_outer_, ring_inner_;  // scratch
     std::vector<double> crossings_;  // box_with_ring's six per row
+    std::vector<int> point_rows_;  // chain_crossings' first row below each point
     std::vector<int> conic_x_;  // an ellipse's runs, row by row
     std::vector<OutlinedRow> outlined_;  // a shape's rows with their outline
     std::vector<PixelRect> spans_;
