@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <memory>
 #include <numeric>
+#include <utility>
 #include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -24,6 +25,14 @@ static_assert(offsetof(Vertex, r) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
 
 namespace {
+/// For each row of a label, its first group of pixels that is not all clear and one past its last:
+/// a blend need not touch the others, which would come out as they were.
+using Inked = std::vector<std::pair<int, int>>;
+inline void add_ink(std::pair<int, int>& row, int group) {
+    row.first = std::min(row.first, group);
+    row.second = std::max(row.second, group + 1);
+}
+
 /// An untinted label's pixels made ready for SDL's pixel-alpha blit, kept with the label. That blit
 /// leaves the target's pixel where the source is clear, replaces it where opaque, and otherwise
 /// mixes each channel as (s * a >> 8) + (d * (255 - a) >> 8) with an alpha source of 255. Here each
@@ -36,9 +45,10 @@ struct PlainMix {
     static constexpr int kGroup = 8;
     int w = 0, h = 0, groups = 0;
     std::vector<Uint32> words;
+    Inked inked;
     explicit PlainMix(const SDL_Surface* img)
         : w(img->w), h(img->h), groups((img->w + kGroup - 1) / kGroup),
-          words(static_cast<size_t>(2 * kGroup * groups * img->h)) {
+          words(static_cast<size_t>(2 * kGroup * groups * img->h)), inked(static_cast<size_t>(img->h), {INT_MAX, 0}) {
         for (int y = 0; y < h; ++y) {
             auto* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(img->pixels) + static_cast<ptrdiff_t>(y) * img->pitch);
             for (int x = 0; x < groups * kGroup; ++x) {
@@ -51,6 +61,7 @@ struct PlainMix {
                         mine |= (((shift == 24 ? 255 : (p >> shift) & 255) * a) >> 8) << shift;
                 share(y, x) = mine;
                 keep(y, x) = k | (k << 16);
+                if (a != 0) add_ink(inked[static_cast<size_t>(y)], x / kGroup);
             }
         }
     }
@@ -80,9 +91,10 @@ struct TintMix {
     Uint8 r, g, b, a;
     int w = 0, h = 0, groups = 0;
     std::vector<Uint16> values;
+    Inked inked;
     TintMix(const SDL_Surface* glyphs, const Vertex& c)
         : r(c.r), g(c.g), b(c.b), a(c.a), w(glyphs->w), h(glyphs->h), groups((glyphs->w + kGroup - 1) / kGroup),
-          values(static_cast<size_t>(kStride * groups * glyphs->h)) {
+          values(static_cast<size_t>(kStride * groups * glyphs->h)), inked(static_cast<size_t>(glyphs->h), {INT_MAX, 0}) {
         for (int y = 0; y < h; ++y) {
             auto* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(glyphs->pixels) + static_cast<ptrdiff_t>(y) * glyphs->pitch);
             for (int x = 0; x < groups * kGroup; ++x) {
@@ -94,6 +106,7 @@ struct TintMix {
                 share[2] = static_cast<Uint16>(c.r * cover);
                 share[3] = static_cast<Uint16>(255 * cover);
                 group[32 + 2 * (x % kGroup)] = group[33 + 2 * (x % kGroup)] = static_cast<Uint16>(255 - cover);
+                if (cover != 0) add_ink(inked[static_cast<size_t>(y)], x / kGroup);
             }
         }
     }
@@ -212,7 +225,7 @@ __attribute__((target("avx2"))) int blend_eights(Uint32* row, int n, __m128i src
 #endif
 
 /// Blends a label made ready as `mix` (a PlainMix or a TintMix) into `dst` at (left, top), wholly
-/// inside it, a row's groups of eight pixels at a time through `groups`. Where the target's row has
+/// inside it, a row's inked groups of eight pixels at a time through `groups`. Where the target's row has
 /// room, a row's padding goes through the same lanes and writes its pixels back as they were;
 /// elsewhere the last pixels go one by one.
 template <class Mix, class Groups>
@@ -221,11 +234,15 @@ template <class Mix, class Groups>
     const bool room = left + mix.groups * Mix::kGroup <= dst->w;
     const int whole = room ? mix.groups : mix.w / Mix::kGroup;
     for (int y = 0; y < mix.h; ++y) {
+        const auto [first, end] = mix.inked[static_cast<size_t>(y)];
+        if (first >= end) continue;
         auto* d = reinterpret_cast<Uint32*>(dbase + static_cast<ptrdiff_t>(top + y) * dst->pitch) + left;
         const auto* g = mix.row(y);
-        groups(g, d, whole);
-        for (int x = whole * Mix::kGroup; x < mix.w; ++x)
-            d[x] = Mix::pixel(g + Mix::kStride * (x / Mix::kGroup), x % Mix::kGroup, d[x]);
+        const int upto = std::min(end, whole);
+        if (upto > first) groups(g + Mix::kStride * first, d + Mix::kGroup * first, upto - first);
+        if (end > whole)  // the last group, short of eight pixels, has ink
+            for (int x = whole * Mix::kGroup; x < mix.w; ++x)
+                d[x] = Mix::pixel(g + Mix::kStride * (x / Mix::kGroup), x % Mix::kGroup, d[x]);
     }
 }
 
