@@ -564,10 +564,6 @@ void TreeRenderer::draw(SceneTree& tree, Canvas& canvas) {
         canvas.clear({0, 0, 0, 1});
     }
     canvas.set_clip(&view);
-    // Looks go a few dozen at a time: first what lies wholly outside the view is told apart
-    // (never turned into outlines and rows), in a short loop whose reads of the shapes and of
-    // their points overlap from look to look; then the rest are drawn from what those reads
-    // brought in. Meanwhile the next few dozen looks' shapes are asked for.
     for (size_t i = 0; i < items_.size(); ++i) {
         // Looks come in draw order, not memory order: ask for the shapes a few looks ahead.
         if (i + kShapesAhead < items_.size()) {
