@@ -383,22 +383,32 @@ inline void store_few(Uint32* p, int k, __m128i v) {
 }
 #endif
 
+#if defined(__SSE2__)
+/// One colour's source-over in 16-bit lanes, four pixels at a time: `sr`, `sg`, `sb` are the colour
+/// already multiplied by its alpha `a`; every sum stays at most 65025.
+struct BlendLanes {
+    __m128i zero, src, alpha, keep;
+    BlendLanes(Uint32 sr, Uint32 sg, Uint32 sb, Uint32 a)
+        : zero(_mm_setzero_si128()),
+          src(_mm_set_epi16(0, static_cast<short>(sr), static_cast<short>(sg), static_cast<short>(sb), 0,
+                            static_cast<short>(sr), static_cast<short>(sg), static_cast<short>(sb))),
+          alpha(_mm_set_epi16(static_cast<short>(a), 0, 0, 0, static_cast<short>(a), 0, 0, 0)),
+          keep(_mm_set1_epi16(static_cast<short>(255 - a))) {}
+    __m128i mix(__m128i d) const { return _mm_add_epi16(div255(_mm_add_epi16(_mm_mullo_epi16(d, keep), src)), alpha); }
+    __m128i four(__m128i d) const { return _mm_packus_epi16(mix(_mm_unpacklo_epi8(d, zero)), mix(_mm_unpackhi_epi8(d, zero))); }
+};
+#endif
+
 /// Source-over of one colour on `n` pixels in 8 bits, as SDL's blend mode does it:
 /// dst = (src * a + dst * (255 - a) + 127) / 255 per colour, and a + (dst * (255 - a) + 127) / 255
 /// for alpha; `sr`, `sg`, `sb` are the colour already multiplied by `a`.
 [[gnu::always_inline]] inline void blend_row(Uint32* row, int n, Uint32 sr, Uint32 sg, Uint32 sb, Uint32 a, int room) {
     int x = 0;
 #if defined(__SSE2__)
-    // Four pixels at a time in 16-bit lanes; every sum stays at most 65025.
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i src = _mm_set_epi16(0, static_cast<short>(sr), static_cast<short>(sg), static_cast<short>(sb), 0,
-                                      static_cast<short>(sr), static_cast<short>(sg), static_cast<short>(sb));
-    const __m128i alpha = _mm_set_epi16(static_cast<short>(a), 0, 0, 0, static_cast<short>(a), 0, 0, 0);
-    const __m128i keep = _mm_set1_epi16(static_cast<short>(255 - a));
-    auto mix = [&](__m128i d) { return _mm_add_epi16(div255(_mm_add_epi16(_mm_mullo_epi16(d, keep), src)), alpha); };
-    auto four = [&](__m128i d) { return _mm_packus_epi16(mix(_mm_unpacklo_epi8(d, zero)), mix(_mm_unpackhi_epi8(d, zero))); };
+    const BlendLanes lanes(sr, sg, sb, a);
+    auto four = [&](__m128i d) { return lanes.four(d); };
 #if defined(LG_AVX2_ROWS)
-    if (kAvx2 && n >= 8) x = blend_eights(row, n, src, alpha, keep);
+    if (kAvx2 && n >= 8) x = blend_eights(row, n, lanes.src, lanes.alpha, lanes.keep);
 #endif
     for (; x + 4 <= n; x += 4) {
         auto* p = reinterpret_cast<__m128i*>(row + x);
@@ -648,13 +658,7 @@ void SdlCanvas::fill_outlined_rows(int y0, const OutlinedRow* rows, size_t count
         // An opaque fill under a translucent outline, the usual shape: the outline's pieces are
         // mostly one to four pixels, each blended in one step of blend_row's lanes and arithmetic,
         // with its colour's lanes made once for the shape rather than for every piece.
-        const __m128i zero = _mm_setzero_si128();
-        const __m128i src = _mm_set_epi16(0, static_cast<short>(over.sr), static_cast<short>(over.sg),
-                                          static_cast<short>(over.sb), 0, static_cast<short>(over.sr),
-                                          static_cast<short>(over.sg), static_cast<short>(over.sb));
-        const __m128i alpha = _mm_set_epi16(static_cast<short>(over.a), 0, 0, 0, static_cast<short>(over.a), 0, 0, 0);
-        const __m128i keep = _mm_set1_epi16(static_cast<short>(255 - over.a));
-        auto mix = [&](__m128i d) { return _mm_add_epi16(div255(_mm_add_epi16(_mm_mullo_epi16(d, keep), src)), alpha); };
+        const BlendLanes lanes(over.sr, over.sg, over.sb, over.a);
         auto piece = [&](Uint32* row, int x0, int x1) {
             x0 = std::max(x0, bx0);
             x1 = std::min(x1, bx1);
@@ -663,8 +667,7 @@ void SdlCanvas::fill_outlined_rows(int y0, const OutlinedRow* rows, size_t count
             if (n > 4 || width - x0 < 4) return blend_row(row + x0, n, over.sr, over.sg, over.sb, over.a, width - x0);
             auto* p = reinterpret_cast<__m128i*>(row + x0);
             const __m128i d = _mm_loadu_si128(p);
-            const __m128i mixed = _mm_packus_epi16(mix(_mm_unpacklo_epi8(d, zero)), mix(_mm_unpackhi_epi8(d, zero)));
-            _mm_storeu_si128(p, pick(first_lanes(n), mixed, d));
+            _mm_storeu_si128(p, pick(first_lanes(n), lanes.four(d), d));
         };
         for (size_t i = first; i < end; ++i) {
             const OutlinedRow& r = rows[i];
