@@ -65,13 +65,13 @@ public:
     Color modulate() const { return modulate_; }
     void set_modulate(Color c) {
         modulate_ = c;
-        tinted_ = !(modulate_ == Color{} && self_modulate_ == Color{});
+        retint();
     }
     /// Applies to this node's own look only, not its children.
     Color self_modulate() const { return self_modulate_; }
     void set_self_modulate(Color c) {
         self_modulate_ = c;
-        tinted_ = !(modulate_ == Color{} && self_modulate_ == Color{});
+        retint();
     }
     /// Whether modulate or self-modulate is other than plain white (multiplying by white changes nothing).
     bool tinted() const { return tinted_; }
@@ -97,6 +97,7 @@ public:
                             kUntintedTo = sizeof(Node) + 80, kDrawnTo = sizeof(Node) + 112;
 
 private:
+    void retint() { tinted_ = !(modulate_ == Color{} && self_modulate_ == Color{}); }
     void refuse_position(Vec2 p);
     /// Its kept global transform, and those below it, are stale: the tree's count moves on so that
     /// none passes as checked. One already stale was not found again since, nor anything below it.

@@ -174,6 +174,14 @@ inline __m128i ceil_to_int(__m128d v) {
 }
 #endif
 
+#if defined(__SSE2__)
+/// Both lanes' first pixel (row or column) whose centre lies at or past v, ceil(v - 0.5), kept
+/// from `lo` to `hi`, in the low two lanes.
+inline __m128i first_pixel_at(__m128d v, __m128d lo, __m128d hi) {
+    return ceil_to_int(_mm_min_pd(_mm_max_pd(_mm_sub_pd(v, _mm_set1_pd(0.5)), lo), hi));
+}
+#endif
+
 /// The pixels from crossing lo to crossing hi along a row (those whose centres lie from lo to
 /// before hi), kept to the columns from cx0 to before cx1.
 inline void pixel_run(double lo, double hi, int cx0, int cx1, int& x0, int& x1) {
@@ -496,19 +504,15 @@ void TreeRenderer::sort_places() {
         for (size_t i = 0; i < count; ++i) sorted_[i] = static_cast<uint32_t>(i);
         std::sort(sorted_.begin(), sorted_.end(), [&](uint32_t a, uint32_t b) {
             const Place &pa = places_[a], &pb = places_[b];
-            if (pa.layer != pb.layer) return pa.layer < pb.layer;
-            if (pa.z != pb.z) return pa.z < pb.z;
-            return a < b;
+            return pa == pb ? a < b : pa.draws_before(pb);
         });
         return;
     }
     // Where each pair's looks start: after those of every pair that draws before it.
     pair_order_.resize(pairs_.size());
     for (uint32_t k = 0; k < pairs_.size(); ++k) pair_order_[k] = k;
-    std::sort(pair_order_.begin(), pair_order_.end(), [&](uint32_t a, uint32_t b) {
-        const Place &pa = pairs_[a], &pb = pairs_[b];
-        return pa.layer != pb.layer ? pa.layer < pb.layer : pa.z < pb.z;
-    });
+    std::sort(pair_order_.begin(), pair_order_.end(),
+              [&](uint32_t a, uint32_t b) { return pairs_[a].draws_before(pairs_[b]); });
     pair_start_.assign(pairs_.size(), 0);
     for (uint32_t k : pair_of_) ++pair_start_[k];
     uint32_t before = 0;
@@ -1172,12 +1176,10 @@ bool TreeRenderer::chain_crossings(const std::vector<Vec2>& p, int j0, int j1, d
     size_t k = 0;
 #if defined(__SSE2__)
     if (j0 >= 0) {
-        const __m128d top = _mm_set1_pd(j0), bottom = _mm_set1_pd(j1), halves = _mm_set1_pd(0.5);
-        for (; k + 2 <= n; k += 2) {
-            const __m128d y = _mm_set_pd(p[k + 1].y, p[k].y);
+        const __m128d top = _mm_set1_pd(j0), bottom = _mm_set1_pd(j1);
+        for (; k + 2 <= n; k += 2)
             _mm_storel_epi64(reinterpret_cast<__m128i*>(row_of + k),
-                             ceil_to_int(_mm_min_pd(_mm_max_pd(_mm_sub_pd(y, halves), top), bottom)));
-        }
+                             first_pixel_at(_mm_set_pd(p[k + 1].y, p[k].y), top, bottom));
     }
 #endif
     for (; k < n; ++k) row_of[k] = first_row_below(p[k].y, j0, j1);
@@ -1302,8 +1304,8 @@ void TreeRenderer::box_with_ring(const Shape& s, Color fill, bool has_fill, Colo
     // Two rows at a time where all twelve crossings are there. Each crossing is kept to the clip
     // before it becomes a column: the same column where the run lies inside, and an empty run
     // where it lay outside.
-    const __m128d halves = _mm_set1_pd(0.5), left = _mm_set1_pd(cx0), right = _mm_set1_pd(cx1);
-    auto column = [&](__m128d v) { return ceil_to_int(_mm_min_pd(_mm_max_pd(_mm_sub_pd(v, halves), left), right)); };
+    const __m128d left = _mm_set1_pd(cx0), right = _mm_set1_pd(cx1);
+    auto column = [&](__m128d v) { return first_pixel_at(v, left, right); };
     auto order = [](__m128d& lo, __m128d& hi) {
         const __m128d l = _mm_min_pd(lo, hi);
         hi = _mm_max_pd(lo, hi);

@@ -124,6 +124,8 @@ private:
     struct Place {
         int layer, z;
         bool operator==(const Place&) const = default;
+        /// By layer, then z.
+        bool draws_before(const Place& o) const { return layer != o.layer ? layer < o.layer : z < o.z; }
     };
     std::vector<Place> places_;
     /// Puts the looks' indices (into items_) into sorted_ in drawing order: by layer, then z, then tree order.

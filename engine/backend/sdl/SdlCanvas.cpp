@@ -200,13 +200,17 @@ const bool kAvx2 = [] {
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx2") != 0;
 }();
-#endif
 
-#if defined(LG_AVX2_ROWS)
+/// (v + 127) / 255 in each 16-bit lane, exactly, for v <= 65025, as div255 does it four lanes at a time.
+__attribute__((target("avx2"))) inline __m256i div255_wide(__m256i v) {
+    const __m256i t = _mm256_add_epi16(v, _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+}
+
 /// blend_row's first pixels, eight at a time, where the processor has AVX2: the same lanes and
 /// arithmetic, twice as wide. Returns how many it did (a multiple of eight).
 __attribute__((target("avx2"))) int blend_eights(Uint32* row, int n, __m128i src, __m128i alpha, __m128i keep) {
-    const __m256i zero = _mm256_setzero_si256(), half = _mm256_set1_epi16(128);
+    const __m256i zero = _mm256_setzero_si256();
     const __m256i s = _mm256_broadcastsi128_si256(src), al = _mm256_broadcastsi128_si256(alpha);
     const __m256i k = _mm256_broadcastsi128_si256(keep);
     int x = 0;
@@ -214,11 +218,9 @@ __attribute__((target("avx2"))) int blend_eights(Uint32* row, int n, __m128i src
         auto* p = reinterpret_cast<__m256i*>(row + x);
         const __m256i d = _mm256_loadu_si256(p);
         // Unpacking and packing work within each 128-bit half, so the pixels come back in place.
-        const __m256i lo = _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), k), s), half);
-        const __m256i hi = _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), k), s), half);
-        const __m256i mlo = _mm256_add_epi16(_mm256_srli_epi16(_mm256_add_epi16(lo, _mm256_srli_epi16(lo, 8)), 8), al);
-        const __m256i mhi = _mm256_add_epi16(_mm256_srli_epi16(_mm256_add_epi16(hi, _mm256_srli_epi16(hi, 8)), 8), al);
-        _mm256_storeu_si256(p, _mm256_packus_epi16(mlo, mhi));
+        const __m256i lo = _mm256_add_epi16(div255_wide(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), k), s)), al);
+        const __m256i hi = _mm256_add_epi16(div255_wide(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), k), s)), al);
+        _mm256_storeu_si256(p, _mm256_packus_epi16(lo, hi));
     }
     return x;
 }
@@ -406,13 +408,12 @@ struct BlendLanes {
     int x = 0;
 #if defined(__SSE2__)
     const BlendLanes lanes(sr, sg, sb, a);
-    auto four = [&](__m128i d) { return lanes.four(d); };
 #if defined(LG_AVX2_ROWS)
     if (kAvx2 && n >= 8) x = blend_eights(row, n, lanes.src, lanes.alpha, lanes.keep);
 #endif
     for (; x + 4 <= n; x += 4) {
         auto* p = reinterpret_cast<__m128i*>(row + x);
-        _mm_storeu_si128(p, four(_mm_loadu_si128(p)));
+        _mm_storeu_si128(p, lanes.four(_mm_loadu_si128(p)));
     }
     // The last one to three pixels go through the same lanes: as four where the row has room,
     // the ones past the end written back as they were.
@@ -420,9 +421,9 @@ struct BlendLanes {
         if (room - x >= 4) {
             auto* p = reinterpret_cast<__m128i*>(row + x);
             const __m128i d = _mm_loadu_si128(p);
-            _mm_storeu_si128(p, pick(first_lanes(n - x), four(d), d));
+            _mm_storeu_si128(p, pick(first_lanes(n - x), lanes.four(d), d));
         } else {
-            store_few(row + x, n - x, four(load_few(row + x, n - x)));
+            store_few(row + x, n - x, lanes.four(load_few(row + x, n - x)));
         }
     }
     return;
@@ -490,19 +491,14 @@ void blit_generic(const TintMix& mix, SDL_Surface* dst, int left, int top) {
 /// The same eight pixels at a time, where the processor has AVX2.
 __attribute__((target("avx2"))) void blit_avx2(const TintMix& mix, SDL_Surface* dst, int left, int top) {
     blit_rows(mix, dst, left, top, [](const Uint16* g, Uint32* d, int n) __attribute__((target("avx2"))) {
-        const __m256i zero = _mm256_setzero_si256(), half = _mm256_set1_epi16(128);
-        // (v + 127) / 255 exactly, as div255 does it.
-        auto div = [&](__m256i v) __attribute__((target("avx2"))) {
-            const __m256i t = _mm256_add_epi16(v, half);
-            return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
-        };
+        const __m256i zero = _mm256_setzero_si256();
         for (int i = 0; i < n; ++i, g += TintMix::kStride, d += TintMix::kGroup) {
             const __m256i lo_share = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(g));
             const __m256i hi_share = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(g + 16));
             const __m256i k = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(g + 32));
             const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
-            const __m256i lo = div(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(v, zero), _mm256_unpacklo_epi32(k, k)), lo_share));
-            const __m256i hi = div(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(v, zero), _mm256_unpackhi_epi32(k, k)), hi_share));
+            const __m256i lo = div255_wide(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(v, zero), _mm256_unpacklo_epi32(k, k)), lo_share));
+            const __m256i hi = div255_wide(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(v, zero), _mm256_unpackhi_epi32(k, k)), hi_share));
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_packus_epi16(lo, hi));
         }
     });
@@ -616,9 +612,7 @@ void SdlCanvas::fill_rects(const PixelRect* r, size_t count, const Vertex& c, bo
     }
     sync();
     const SDL_Rect& bounds = bounds_;
-    const Uint32 a = blend ? c.a : 255;
-    // Source-over in 8 bits: dst = src * a + dst * (1 - a), as SDL's blend mode does it.
-    const Paint paint{(a << 24) | (Uint32(c.r) << 16) | (Uint32(c.g) << 8) | c.b, c.r * a, c.g * a, c.b * a, a};
+    const Paint paint = Paint::of(c, blend);
     auto* base = static_cast<Uint8*>(direct_->pixels);
     for (size_t i = 0; i < count; ++i) {
         int x0 = std::max(r[i].x, bounds.x), x1 = std::min(r[i].x + r[i].w, bounds.x + bounds.w);
@@ -639,11 +633,7 @@ void SdlCanvas::fill_outlined_rows(int y0, const OutlinedRow* rows, size_t count
     // Rows held back, or no surface to write: the fill's rectangles, then the outline's.
     if (!direct_ || gathering_) return Canvas::fill_outlined_rows(y0, rows, count, fill, fill_blend, line, line_blend);
     sync();
-    auto paint = [](const Vertex& c, bool blend) {
-        const Uint32 a = blend ? c.a : 255;
-        return Paint{(a << 24) | (Uint32(c.r) << 16) | (Uint32(c.g) << 8) | c.b, c.r * a, c.g * a, c.b * a, a};
-    };
-    const Paint under = paint(fill, fill_blend), over = paint(line, line_blend);
+    const Paint under = Paint::of(fill, fill_blend), over = Paint::of(line, line_blend);
     const int bx0 = bounds_.x, bx1 = bounds_.x + bounds_.w, width = direct_->w;
     // Each row's fill and then its outline, while the row's pixels are at hand: a pixel of one row
     // never meets another row's, so each still gets the fill first and the outline after.

@@ -55,6 +55,12 @@ private:
     /// One colour as a row fill writes it: stored whole when opaque, mixed in when not.
     struct Paint {
         Uint32 solid, sr, sg, sb, a;
+        /// Colour `c`, blended by its alpha when `blend`, else stored opaque. Source-over in 8 bits:
+        /// dst = src * a + dst * (1 - a), as SDL's blend mode does it.
+        static Paint of(const Vertex& c, bool blend) {
+            const Uint32 a = blend ? c.a : 255;
+            return {(a << 24) | (Uint32(c.r) << 16) | (Uint32(c.g) << 8) | c.b, c.r * a, c.g * a, c.b * a, a};
+        }
         /// `n` pixels from `p`, with `room` pixels from `p` to the end of the target's row.
         void row(Uint32* p, int n, int room) const;
     };
